@@ -1,0 +1,181 @@
+#pragma once
+
+// The running cave: the play field, the tick and every cave rule.
+//
+// The rules are member functions of Engine, implemented in one file per group:
+//   engine.cpp, tick.cpp, set_up.cpp, dog.cpp, keyboard.cpp, animation.cpp, view_arithmetic.cpp
+//                         - the engine itself: set-up, the tick's passes in their order, the dog, input,
+//                           Nahoda, animation state, the view
+//   falling.cpp           - NewGravitace, Dopad, ClearField (including the magic wall's conversion)
+//   explosions.cpp        - Exploze and the explosion step of the tick's first pass
+//   creatures.cpp         - Potvory, MouchaS and the contact test of the final pass
+//   slime.cpp             - Slime
+//   growing_walls.cpp     - GrowingWallH, GrowingWallV
+//   amoeba.cpp            - AmoebaFinalStep, AmoebaSpeedUp
+// falling.cpp, explosions.cpp, creatures.cpp, slime.cpp, growing_walls.cpp and amoeba.cpp belong to the rules
+// of moving objects and are written separately from the rest of the engine; they need no headers of their own.
+//
+// What a rule may use: the play field `m_field` (read and write it directly), `Nahoda(n)` for every random
+// decision, `PREKR(x, y)` to redraw a cell it changed, `ShowMessage(text, colour)` with a UTF-8 literal,
+// `PlayNote(note, velocity)` for a drum note (note-on and note-off), `setSpriteFrame(slot, frame)`,
+// `replayLineRanOut()` (a replayed line ran out: MouchaS then takes the lowest marked direction instead of
+// drawing again), and `m_edition` flags once editions exist.
+//
+// The tick runs in this order (tick.cpp): Animace; silence notes; replay line; explosion pass (ExplosionStep
+// on every code 16); main pass (NewGravitace on FallGrid 3, again on FallGrid 2, Potvory on 15/7/6, Slime on 14,
+// GrowingWallH on 12, GrowingWallV on 13, amoeba candidate); amoeba growth; input; dead dogs; PohybH or idle;
+// final pass (redraw slime, clear DoneGrid, redraw amoeba + AmoebaFinalStep, restore headings, empty -1 cells,
+// ContactTest); clock; AmoebaSpeedUp; replay comment; recording; ZornePole; restart pulse.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "rules/game_view.h"
+#include "rules/key_state.h"
+#include "rules/nahoda.h"
+#include "rules/play_field.h"
+#include "rules/random_source.h"
+#include "rules/replay_line.h"
+
+namespace zovuz {
+
+class Engine {
+public:
+    Engine(GameView& view, KeyState& keys, RandomSource& generator);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- driving the engine (the game window, the tool, the tests) ---
+
+    // Builds the play field from a cave line (unscrambled, code page 1250) and waits for Start. In a game it
+    // starts a new recording buffer with the scrambled line.
+    void PaintCave(std::string_view caveLine);
+    // Replay mode: the following set-up records nothing and every tick reads its line from NextReplayLine.
+    void setReplay(bool replay);
+    bool replaying() const { return m_repl; }
+    // The record box: ticked, every tick line ends with a blank and CR LF and K asks for a comment.
+    void setRecording(bool recording) { m_recordBoxTicked = recording; }
+    bool recording() const { return m_recordBoxTicked; }
+    // The Start button: jumps the view to the active dog, starts the tick and greets the player.
+    void Start();
+    // One tick of the game timer.
+    void Tick();
+    // The game timer runs: from Start until the dog enters the exit, the replay ends or the next set-up.
+    bool running() const { return m_running; }
+    // A dog entered the open exit.
+    bool won() const { return m_won; }
+    // Ticks run since Start (the tick that ended a replay in its replay step not counted).
+    long ticks() const { return m_ticks; }
+
+    // Recording: the text collected so far (cave line, then the tick lines).
+    const std::string& RecordBuffer() const { return m_recordBuffer; }
+    // The replay's source of tick lines: returns false at the end of the recording.
+    class ReplaySource {
+    public:
+        virtual ~ReplaySource() = default;
+        virtual bool nextLine(std::string& line) = 0;
+    };
+    void setReplaySource(ReplaySource* source) { m_replaySource = source; }
+
+    // Cell size in pixels for the view arithmetic (50 unless set).
+    void setCellSize(int pixels);
+    int idleft(int HX) const;
+    int idtop(int HY) const;
+    int viewLeft() const { return m_left; }
+    int viewTop() const { return m_top; }
+
+    PlayField& field() { return m_field; }
+    const PlayField& field() const { return m_field; }
+
+    // --- used by the rules ---
+
+    int Nahoda(double outcomes) { return m_nahoda(outcomes); }
+    bool replayLineRanOut() const { return m_nahoda.ranOut(); }
+    void PREKR(int x, int y);
+    void ShowMessage(std::string_view utf8Text, Colour colour);
+    void PlayNote(int note, int velocity);
+    void setSpriteFrame(int slot, int frame) { m_view.setSpriteFrame(slot, frame); }
+
+    // Player and dogs.
+    void Klavesy();
+    void ProjedKlv();
+    void PohybH();
+    void ZmenitPsa(int Kam);
+
+    // Falling and rolling (falling.cpp).
+    void NewGravitace(int ix, int iy);
+    void Dopad(int ix, int iy);
+    void ClearField(int ix, int iy);
+    // Explosions (explosions.cpp): start a 3 x 3 explosion; advance one exploding cell (code 16).
+    void Exploze(int EXX, int EXY);
+    void ExplosionStep(int x, int y);
+    // Creatures (creatures.cpp): move the creature in the cell; choose a fly's direction; final-pass contact test
+    // (a creature beside a dog or an amoeba explodes).
+    void Potvory(int ix, int iy);
+    int MouchaS(int ix, int iy, int Sm);
+    void ContactTest(int x, int y);
+    // Slime (slime.cpp).
+    void Slime(int ix, int iy);
+    // Growing walls (growing_walls.cpp): 12 grows left then right, 13 up then down.
+    void GrowingWallH(int x, int y);
+    void GrowingWallV(int x, int y);
+    // Amoeba (amoeba.cpp): the final pass's rule for one amoeba cell (after the tick redrew it), and the
+    // speed-up at the end of the tick. The candidate list and the growth draw belong to the tick.
+    void AmoebaFinalStep(int x, int y);
+    void AmoebaSpeedUp();
+
+protected:
+    // The tick's parts, in their order (tick.cpp).
+    void Animace();
+    bool readReplayLine();
+    void explosionPass();
+    void mainPass();
+    void amoebaGrowth();
+    void inputStep();
+    void deadDogs();
+    void idleAnimation();
+    void finalPass();
+    void clockStep();
+    void replayComment();
+    void recordingStep();
+    void takeComment();
+    void ZornePole();
+    void restartPulse();
+    void WinGame();
+    void endReplay();
+    void showDogPicture(DogPicture picture, int dogNumber = 0);
+
+    PlayField m_field;
+    GameView& m_view;
+    KeyState& m_keys;
+    RandomSource& m_generator;
+    std::string m_recordBuffer;
+    ReplayLine m_replayLine;
+    RecordedRandom m_nahoda;
+    ReplaySource* m_replaySource = nullptr;
+
+    bool m_repl = false;
+    bool m_recordBoxTicked = false;
+    bool m_running = false;
+    bool m_won = false;
+    bool m_winGameCalled = false;
+    long m_ticks = 0;
+
+    // Input rule: consecutive polls each arrow key (1 left .. 4 down) was found pressed.
+    int m_keyHold[5] = {};
+
+    // Animation counters, never reset.
+    int m_fourFrame = 0;
+    int m_eightStep = 0;
+    int m_exitBlink = 0;
+    int m_restartPhase = 0;
+    int m_shownTime = 0; // the number in the time label
+
+    // View arithmetic, in pixels.
+    int m_cellSize = 50;
+    int m_left = 0;
+    int m_top = 0;
+};
+
+} // namespace zovuz

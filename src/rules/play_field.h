@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rules/offset_grid.h"
+
+namespace zovuz {
+
+// Largest cave a cave line can carry; the grids have room for it plus its border ring.
+inline constexpr int MaxFieldWidth = 81;
+inline constexpr int MaxFieldHeight = 51;
+inline constexpr int MaxDogs = 9;
+
+// Object codes of ObjectGrid.
+namespace Obj {
+inline constexpr int Vacated = -1; // a cell a creature left in this tick; the final pass empties it
+inline constexpr int Empty = 0;
+inline constexpr int Earth = 1;
+inline constexpr int Stone = 2;
+inline constexpr int Diamond = 3;
+inline constexpr int Dog = 4;
+inline constexpr int Wall = 5; // brick wall with FallGrid 1, magic wall with FallGrid 0
+inline constexpr int Firefly = 6;
+inline constexpr int Butterfly = 7;
+inline constexpr int SteelWall = 8;
+inline constexpr int Exit = 9;
+inline constexpr int Amoeba = 10;
+inline constexpr int MagicStone = 11;
+inline constexpr int GrowingWallH = 12;
+inline constexpr int GrowingWallV = 13;
+inline constexpr int Slime = 14;
+inline constexpr int Fly = 15;
+inline constexpr int Explosion = 16;
+} // namespace Obj
+
+// FallGrid values.
+namespace Fall {
+inline constexpr int Fixed = 0;
+inline constexpr int Rounded = 1;
+inline constexpr int Resting = 2;
+inline constexpr int Falling = 3;
+} // namespace Fall
+
+struct DogRecord {
+    std::uint8_t X = 0;
+    std::uint8_t Y = 0;
+    bool Alive = false;
+};
+
+struct CellPos {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const CellPos&, const CellPos&) = default;
+};
+
+// The state of the running cave. Plain data: the engine and the rules read and write it directly.
+// The grids keep their fixed bounds whatever the cave's size; a set-up writes only the cave and its ring.
+struct PlayField {
+    OffsetGrid<std::int16_t, -2, 81, -2, 51> ObjectGrid;
+    OffsetGrid<std::uint8_t, -2, 81, -2, 51> FallGrid;
+    OffsetGrid<std::uint8_t, -1, 80, -1, 50> DirGrid;
+    OffsetGrid<bool, 0, 80, 0, 50> DoneGrid;
+
+    std::array<DogRecord, MaxDogs + 1> Dogs{}; // index n is dog n; 0 unused
+
+    int Width = 0;
+    int Height = 0;
+    int TimeLimit = 0;
+    double ElapsedTime = 0.0; // grows by 0.1 per tick, compared as it stands
+    int DiamondsNeeded = 0;
+    int DiamondsCollected = 0;
+    int DiamondValue = 0;
+    int DiamondPointsOpen = 0;
+    bool ExitOpen = true; // true until the first set-up, so that no exit opens before a cave exists
+    int MagicWallTime = 0;
+    int MagicWallState = 0; // 0 dormant, 1 working, 2 worn out
+    double MagicWallStart = 0.0;
+    int AmoebaTime = 0;
+    int AmoebaState = 0; // 0 slow, 1 fast, 2 turned to stone, 3 suffocated
+    int SlimePermeability = 0;
+    int DogCount = 0;
+    int ActiveDog = 1;
+    bool MultiDog = false;
+    int DirectionKey = 0; // 0, or 37..40 for left, up, right, down
+    int ActionKey = 0;    // 0 or 1
+    int IdleTicks = 0;
+    int Body = 0; // the player's points, carried from cave to cave
+
+    // Per tick: every cell the amoeba may grow into, in the order the main pass found them (no upper limit),
+    // and the number of amoeba cells the final pass has met so far.
+    std::vector<CellPos> AmoebaCandidates;
+    int AmoebaCount = 0;
+
+    PlayField() { AmoebaCandidates.reserve(MaxFieldWidth * MaxFieldHeight); }
+
+    // Short forms for the rules.
+    std::int16_t& obj(int x, int y) { return ObjectGrid(x, y); }
+    std::int16_t obj(int x, int y) const { return ObjectGrid(x, y); }
+    std::uint8_t& fall(int x, int y) { return FallGrid(x, y); }
+    std::uint8_t fall(int x, int y) const { return FallGrid(x, y); }
+    std::uint8_t& dir(int x, int y) { return DirGrid(x, y); }
+    std::uint8_t dir(int x, int y) const { return DirGrid(x, y); }
+    bool& done(int x, int y) { return DoneGrid(x, y); }
+    bool done(int x, int y) const { return DoneGrid(x, y); }
+
+    DogRecord& activeDog() { return Dogs[static_cast<std::size_t>(ActiveDog)]; }
+    const DogRecord& activeDog() const { return Dogs[static_cast<std::size_t>(ActiveDog)]; }
+};
+
+} // namespace zovuz

@@ -1,0 +1,7 @@
+#include "rules/engine.h"
+
+namespace zovuz {
+
+void Engine::Slime(int, int) {}
+
+} // namespace zovuz
