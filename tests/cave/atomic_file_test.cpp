@@ -1,0 +1,88 @@
+#include "cave/collection_file.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zovuz;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveTest : public ::testing::Test {
+protected:
+    fs::path m_dir = fs::temp_directory_path() / ("zovuz-save-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(m_dir); }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string path(const char* name) const { return (m_dir / name).string(); }
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(m_dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+Collection bigCollection()
+{
+    Collection c = newCollection();
+    c.caveCount = 99;
+    for (int n = 1; n <= 99; ++n)
+        c.caves[n] = c.caves[1];
+    return c;
+}
+
+} // namespace
+
+TEST_F(SaveTest, WritesAndReplacesTheWholeFile)
+{
+    const std::string file = path("sada.tp");
+    ASSERT_TRUE(writeCollection(file, bigCollection()));
+    ASSERT_TRUE(writeCollection(file, newCollection()));
+    const auto back = readCollection(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->caveCount, 1);
+    EXPECT_EQ(entries(), std::vector<std::string>{"sada.tp"});
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_read, fs::perms::owner_read);
+}
+
+TEST_F(SaveTest, MissingFolderFailsWithAReason)
+{
+    const std::string blocker = path("soubor");
+    ASSERT_TRUE(writeFileAtomically(blocker, "x"));
+    const SaveResult result = writeCollection(blocker + "/sada.tp", newCollection());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, "Složka neexistuje.");
+    EXPECT_EQ(entries(), std::vector<std::string>{"soubor"});
+}
+
+TEST_F(SaveTest, FullDiskLeavesTheOldFileWhole)
+{
+    const std::string file = path("sada.tp");
+    ASSERT_TRUE(writeCollection(file, newCollection()));
+    const auto before = readWholeFile(file);
+
+    // The child process may write no file larger than 4 KiB: the disk is "full".
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const SaveResult result = writeCollection(file, bigCollection());
+        ::_exit(!result.ok && result.reason == "Na disku není dost místa." ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not report a full disk";
+    EXPECT_EQ(readWholeFile(file), before);
+    EXPECT_EQ(entries(), std::vector<std::string>{"sada.tp"}); // no temporary file left
+}

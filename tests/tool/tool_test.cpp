@@ -1,0 +1,129 @@
+#include "commands.h"
+
+#include "cave/cave_line.h"
+#include "cave/collection_file.h"
+#include "cave/cp1250.h"
+#include "cave/kodovani.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+using namespace zovuz;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+
+ToolRun runTool(const tool::Args& args, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    tool::Io io{in, out, err};
+    const int status = zovuz::tool::runTool(args, io);
+    return {status, out.str(), err.str()};
+}
+
+class ToolTest : public ::testing::Test {
+protected:
+    fs::path m_dir = fs::temp_directory_path() / ("zovuz-tool-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(m_dir); }
+    void TearDown() override { fs::remove_all(m_dir); }
+    std::string path(const char* name) const { return (m_dir / name).string(); }
+};
+
+} // namespace
+
+TEST_F(ToolTest, InfoDescribesACollection)
+{
+    Collection c = newCollection();
+    c.caveCount = 3;
+    CaveRecord cave = newCaveRecord();
+    cave.Name = utf8ToCp1250("Třetí");
+    cave.TimeLimit = 1909;
+    cave.DiamondsNeeded = 5;
+    cave.TileSet = 13;
+    cave.SlimePermeability = 8;
+    cave.Width = 80;
+    cave.Height = 11;
+    c.caves[2] = NewCaveLine();
+    c.caves[3] = CaveToLine(cave);
+    c.startMarks[3] = true;
+    c.description = utf8ToCp1250("Popis sady, čárky");
+    ASSERT_TRUE(writeCollection(path("sada.tp"), c));
+
+    const ToolRun r = runTool({"info", path("sada.tp")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "name: Nepojmenovaná sada\n"
+              "author: Ty\n"
+              "description: Popis sady, čárky\n"
+              "points: 1500\n"
+              "start: 1, 3\n"
+              "congratulation: Gratuluji!\n"
+              "caves: 3\n"
+              "01 30x20 time 150 diamonds 0 tileset 2 slime 0 \"Nepojmenovaná\"\n"
+              "02 30x20 time 150 diamonds 0 tileset 2 slime 0 \"Nepojmenovaná\"\n"
+              "03 80x11 time 1909 diamonds 5 tileset 13 slime 8 \"Třetí\"\n");
+}
+
+TEST_F(ToolTest, DecodePrintsEveryLineInUtf8)
+{
+    ASSERT_TRUE(writeCollection(path("sada.tp"), newCollection()));
+    const ToolRun r = runTool({"decode", path("sada.tp")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "SNepojmenovaná sadaA\nCTyTady bude popis\n1500\n" + cp1250ToUtf8(NewCaveLine()) +
+                         "---01\nGratuluji!\n");
+}
+
+TEST_F(ToolTest, EncodeScramblesEachLine)
+{
+    const ToolRun r = runTool({"encode"}, "Ahoj\nŽluťoučký\r\n\n");
+    EXPECT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    std::string first, second, third;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    std::getline(lines, third);
+    EXPECT_EQ(Decode(first), "Ahoj");
+    EXPECT_EQ(cp1250ToUtf8(Decode(second)), "Žluťoučký");
+    EXPECT_EQ(second.size(), 27u);
+    EXPECT_EQ(third, "");
+}
+
+TEST_F(ToolTest, ErrorsGiveOneLineAndStatusTwo)
+{
+    const tool::Args cases[] = {
+        {},
+        {"frobnicate"},
+        {"info"},
+        {"info", path("missing.tp")},
+        {"info", m_dir.string()},
+        {"decode", path("missing.tp")},
+        {"decode", "a", "b"},
+        {"encode", "extra"},
+    };
+    for (const tool::Args& args : cases) {
+        const ToolRun r = runTool(args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_FALSE(r.err.empty());
+        if (!args.empty()) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
+    }
+}
+
+TEST_F(ToolTest, HelpListsTheCommands)
+{
+    const ToolRun r = runTool({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* name : {"decode", "encode", "info"})
+        EXPECT_NE(r.out.find(std::string("  ") + name), std::string::npos) << name;
+}

@@ -1,0 +1,49 @@
+#include "commands.h"
+
+#include <ostream>
+
+namespace zovuz::tool {
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table = {
+        {"decode", "FILE", "print every line of FILE unscrambled, in UTF-8", runDecode},
+        {"encode", "", "scramble each UTF-8 line of standard input", runEncode},
+        {"info", "FILE.tp", "describe a collection", runInfo},
+    };
+    return table;
+}
+
+int fail(Io& io, const std::string& message)
+{
+    io.err << "zovuz-tool: " << message << '\n';
+    return 2;
+}
+
+namespace {
+
+void printHelp(std::ostream& out)
+{
+    out << "Usage: zovuz-tool COMMAND [ARGUMENTS]\n\nCommands:\n";
+    for (const Command& c : commands()) {
+        std::string head = std::string(c.name) + (*c.usage ? " " : "") + c.usage;
+        out << "  " << head << std::string(head.size() < 34 ? 34 - head.size() : 1, ' ') << c.summary << '\n';
+    }
+    out << "\nExit status: 0 success, 1 a game that was not won, 2 bad arguments or an unreadable file.\n";
+}
+
+} // namespace
+
+int runTool(const Args& args, Io& io)
+{
+    if (args.empty())
+        return printHelp(io.err), 2;
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help")
+        return printHelp(io.out), 0;
+    for (const Command& c : commands())
+        if (args[0] == c.name)
+            return c.run(Args(args.begin() + 1, args.end()), io);
+    return fail(io, "unknown command '" + args[0] + "' (see zovuz-tool --help)");
+}
+
+} // namespace zovuz::tool
