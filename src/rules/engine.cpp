@@ -1,12 +1,28 @@
 #include "rules/engine.h"
 
 #include "cave/cp1250.h"
+#include "cave/kodovani.h"
+#include "rules/recording_format.h"
 
 namespace zovuz {
 
-Engine::Engine(GameView& view, KeyState& keys, RandomSource& generator)
-    : m_view(view), m_keys(keys), m_generator(generator), m_nahoda(generator, m_recordBuffer)
+Engine::Engine(GameView& view, KeyState& keys, RandomSource& generator, const Edition& edition)
+    : m_edition(edition), m_view(view), m_keys(keys), m_generator(generator), m_nahoda(generator, m_recordBuffer)
 {
+}
+
+void Engine::setReplay(bool replay)
+{
+    m_repl = replay;
+    m_nahoda.replayFrom(replay ? &m_replayLine : nullptr);
+}
+
+void Engine::Replay(std::string_view scrambledCaveLine, ReplaySource& source)
+{
+    m_field.Body = 0;
+    setReplay(true);
+    m_replaySource = &source;
+    PaintCave(Decode(scrambledCaveLine));
 }
 
 void Engine::PREKR(int x, int y)
@@ -26,6 +42,29 @@ void Engine::PlayNote(int note, int velocity)
 {
     m_view.noteOn(note, velocity);
     m_view.noteOff(note);
+}
+
+void Engine::showDogPicture(DogPicture picture, int dogNumber)
+{
+    m_view.setDogPicture(picture, dogNumber);
+}
+
+void Engine::WinGame()
+{
+    if (m_winGameCalled)
+        return;
+    m_winGameCalled = true;
+    if (m_recordBoxTicked && !m_repl) {
+        m_savedRecording = m_recordBuffer;
+        m_savedRecording += LineEndText;
+    }
+    m_view.winGame();
+}
+
+void Engine::endReplay()
+{
+    m_running = false;
+    WinGame();
 }
 
 } // namespace zovuz

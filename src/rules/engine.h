@@ -19,7 +19,8 @@
 // decision, `PREKR(x, y)` to redraw a cell it changed, `ShowMessage(text, colour)` with a UTF-8 literal,
 // `PlayNote(note, velocity)` for a drum note (note-on and note-off), `setSpriteFrame(slot, frame)`,
 // `replayLineRanOut()` (a replayed line ran out: MouchaS then takes the lowest marked direction instead of
-// drawing again), and `m_edition` flags once editions exist.
+// drawing again), and the edition's flags in `m_edition` (e.g.
+// `m_edition.stagedExplosions`).
 //
 // The tick runs in this order (tick.cpp): Animace; silence notes; replay line; explosion pass (ExplosionStep
 // on every code 16); main pass (NewGravitace on FallGrid 3, again on FallGrid 2, Potvory on 15/7/6, Slime on 14,
@@ -31,6 +32,7 @@
 #include <string>
 #include <string_view>
 
+#include "editions/edition.h"
 #include "rules/game_view.h"
 #include "rules/key_state.h"
 #include "rules/nahoda.h"
@@ -42,7 +44,7 @@ namespace zovuz {
 
 class Engine {
 public:
-    Engine(GameView& view, KeyState& keys, RandomSource& generator);
+    Engine(GameView& view, KeyState& keys, RandomSource& generator, const Edition& edition = Edition::current());
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -51,8 +53,11 @@ public:
     // Builds the play field from a cave line (unscrambled, code page 1250) and waits for Start. In a game it
     // starts a new recording buffer with the scrambled line.
     void PaintCave(std::string_view caveLine);
-    // Replay mode: the following set-up records nothing and every tick reads its line from NextReplayLine.
+    // Replay mode: the following set-up records nothing and every tick reads its line from the replay source.
     void setReplay(bool replay);
+    // Starts the replay of a recording: points from 0, replay mode, and the set-up of its (scrambled) cave line.
+    class ReplaySource;
+    void Replay(std::string_view scrambledCaveLine, ReplaySource& source);
     bool replaying() const { return m_repl; }
     // The record box: ticked, every tick line ends with a blank and CR LF and K asks for a comment.
     void setRecording(bool recording) { m_recordBoxTicked = recording; }
@@ -70,6 +75,8 @@ public:
 
     // Recording: the text collected so far (cave line, then the tick lines).
     const std::string& RecordBuffer() const { return m_recordBuffer; }
+    // The recording file as WinGame saves it (the buffer at the win, and CR LF); empty before a win.
+    const std::string& savedRecording() const { return m_savedRecording; }
     // The replay's source of tick lines: returns false at the end of the recording.
     class ReplaySource {
     public:
@@ -147,10 +154,12 @@ protected:
     void showDogPicture(DogPicture picture, int dogNumber = 0);
 
     PlayField m_field;
+    const Edition& m_edition;
     GameView& m_view;
     KeyState& m_keys;
     RandomSource& m_generator;
     std::string m_recordBuffer;
+    std::string m_savedRecording;
     ReplayLine m_replayLine;
     RecordedRandom m_nahoda;
     ReplaySource* m_replaySource = nullptr;

@@ -77,6 +77,11 @@ public:
     virtual void setDogPicture(DogPicture picture, int dogNumber) { (void)picture, (void)dogNumber; }
     // Slots 1, 2, 8 and 9 take earth, stone, steel wall and exit of tile set 0..13; the exit shows closed.
     virtual void loadTileSet(int tileSet) { (void)tileSet; }
+    // Set-up: the cave's name and description for the start panel.
+    virtual void showCaveInfo(const std::string& name, const std::string& description)
+    {
+        (void)name, (void)description;
+    }
     // The cave picture is resized to width x height cells (set-up).
     virtual void setCaveSize(int width, int height) { (void)width, (void)height; }
     // The cave picture is placed at (left, top) pixels in the viewport.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zovuz {
 
@@ -10,7 +11,7 @@ namespace zovuz {
 inline constexpr int ValueCharBase = 65;
 inline constexpr int MaxValueChar = 190;
 inline constexpr char LongDrawMark = '!';
-inline constexpr const char* LineEnd = "\r\n";
+inline constexpr std::string_view LineEndText = "\r\n";
 
 inline void AppendValueChar(std::string& buffer, int value)
 {
