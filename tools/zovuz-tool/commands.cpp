@@ -10,6 +10,9 @@ const std::vector<Command>& commands()
         {"decode", "FILE", "print every line of FILE unscrambled, in UTF-8", runDecode},
         {"encode", "", "scramble each UTF-8 line of standard input", runEncode},
         {"info", "FILE.tp", "describe a collection", runInfo},
+        {"replay", "FILE.tpr [--dump]", "replay a recording headless and print the state after it", runReplay},
+        {"play", "FILE.tp --cave N --keys KEYS [--seed S] [--record OUT.tpr] [--dump]",
+         "play a cave with scripted keys, one per tick", runPlay},
     };
     return table;
 }

@@ -35,5 +35,7 @@ int fail(Io& io, const std::string& message);
 int runDecode(const Args& args, Io& io);
 int runEncode(const Args& args, Io& io);
 int runInfo(const Args& args, Io& io);
+int runReplay(const Args& args, Io& io);
+int runPlay(const Args& args, Io& io);
 
 } // namespace zovuz::tool

@@ -1,0 +1,110 @@
+#include "commands.h"
+
+#include <charconv>
+#include <ostream>
+#include <random>
+
+#include "cave/atomic_file.h"
+#include "cave/cave_line.h"
+#include "cave/collection_file.h"
+#include "rules/dump.h"
+#include "rules/engine.h"
+#include "rules/key_script.h"
+
+namespace zovuz::tool {
+
+namespace {
+
+constexpr const char* PlayUsage =
+    "usage: zovuz-tool play FILE.tp --cave N --keys KEYS [--seed S] [--record OUT.tpr] [--dump]";
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+struct PlayOptions {
+    std::string path;
+    int cave = -1;
+    std::string keys;
+    bool haveKeys = false;
+    std::uint64_t seed = 0;
+    bool haveSeed = false;
+    std::string recordPath;
+    bool dump = false;
+};
+
+bool parseOptions(const Args& args, PlayOptions& o)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--dump") {
+            o.dump = true;
+        } else if (arg == "--cave" && hasValue) {
+            if (!parseNumber(args[++i], o.cave) || o.cave < 0)
+                return false;
+        } else if (arg == "--keys" && hasValue) {
+            o.keys = args[++i];
+            o.haveKeys = true;
+        } else if (arg == "--seed" && hasValue) {
+            if (!parseNumber(args[++i], o.seed))
+                return false;
+            o.haveSeed = true;
+        } else if (arg == "--record" && hasValue) {
+            o.recordPath = args[++i];
+        } else if (o.path.empty() && !arg.starts_with("--")) {
+            o.path = arg;
+        } else {
+            return false;
+        }
+    }
+    return !o.path.empty() && o.cave >= 0 && o.haveKeys;
+}
+
+} // namespace
+
+int runPlay(const Args& args, Io& io)
+{
+    PlayOptions options;
+    if (!parseOptions(args, options))
+        return fail(io, PlayUsage);
+    std::optional<ScriptedKeys> keys = ScriptedKeys::parse(options.keys);
+    if (!keys)
+        return fail(io, "keys may hold only . l u r d L U R D t T 1-9");
+    if (options.path != NewCavePath && !readWholeFile(options.path))
+        return fail(io, "cannot read collection " + options.path);
+    const Edition& edition = Edition::current();
+    const std::string caveLine = FetchCaveLine(options.path, options.cave, edition.caveLineHasSlime);
+    if (caveLine.empty())
+        return fail(io, "no cave " + std::to_string(options.cave) + " in " + options.path);
+
+    SeededRandom generator(options.haveSeed ? options.seed : std::random_device{}());
+    GameView view;
+    Engine engine(view, *keys, generator, edition);
+    // Points start from 0, as in a replay, so that the recording replays to the same state.
+    engine.field().Body = 0;
+    engine.setReplay(false);
+    engine.PaintCave(caveLine);
+    engine.setRecording(!options.recordPath.empty());
+    engine.Start();
+    for (std::size_t i = 0; i < keys->length() && engine.running(); ++i) {
+        keys->selectTick(i);
+        engine.Tick();
+    }
+
+    if (!options.recordPath.empty()) {
+        // A won game is saved as the game saves it; an unfinished one as far as it went.
+        const std::string& recording = engine.won() ? engine.savedRecording() : engine.RecordBuffer();
+        if (const SaveResult saved = writeFileAtomically(options.recordPath, recording); !saved)
+            return fail(io, "cannot write " + options.recordPath + ": " + saved.reason);
+    }
+    if (options.dump)
+        io.out << DumpState(engine, true);
+    return engine.won() ? 0 : 1;
+}
+
+} // namespace zovuz::tool
