@@ -152,25 +152,27 @@ def amoeba(defs, frame):
 # --- slime ------------------------------------------------------------------
 
 def slime(defs, frame):
-    """Sticky blue-grey mud: a glossy mass with drips hanging from it."""
+    """Sticky blue-grey mud filling the cell, dripping through at the bottom."""
     body = defs.lin([(0, "#8a9ac8"), (0.6, "#4a5a92"), (1, "#2a3266")])
-    wobble = [0, 2, 0, -2][frame]
     drip = [(22, 4), (50, 6), (78, 3)]
     drip_len = [[0, 2, 4, 2], [3, 5, 2, 0], [1, 0, 3, 5]]
-    top = f"M1.5,6 Q25,{fmt(3 + wobble)} 50,6 T98.5,6"
-    d = top + " L98.5,80"
+    bottom = "M98.7,78"
     for n, (x, base) in enumerate(reversed(drip)):
         L = base + drip_len[2 - n][frame]
-        d += f" L{x + 9},80 C{x + 8},{80 + L} {x + 6},{86 + L} {x},{86 + L} C{x - 6},{86 + L} {x - 8},{80 + L} {x - 9},80"
-    d += " L1.5,80Z"
+        bottom += (f" L{x + 9},78 C{x + 8},{78 + L} {x + 6},{84 + L} {x},{84 + L}"
+                   f" C{x - 6},{84 + L} {x - 8},{78 + L} {x - 9},78")
+    bottom += " L1.3,78"
     out = [rect(0, 0, 100, 100, "#000000"),
-           path(d, body, stroke="#161c40", stroke_width=2.5, stroke_linejoin="round")]
-    bubbles = [(28, 34, 6), (66, 52, 8), (44, 66, 4), (80, 24, 5)]
+           path("M0,0 L100,0 L100,78 L98.7,78" + bottom[len("M98.7,78"):] + " L0,78Z", body),
+           path(bottom, stroke="#161c40", stroke_width=2.5, stroke_linejoin="round")]
+    wobble = [0, 2, 0, -2][frame]
+    out.append(path(f"M6,{12 + wobble} Q28,{6 - wobble} 50,{12 + wobble} T94,{12 + wobble}", stroke="#c8d4ff",
+                    stroke_width=2.4, stroke_linecap="round", opacity=0.55))
+    bubbles = [(26, 36, 6), (68, 50, 8), (44, 64, 4), (82, 26, 5)]
     for n, (x, y, r) in enumerate(bubbles):
         k = [1, 1.2, 0.8, 0.5][(frame + n) % 4]
         out += [circle(x, y, r * k, "#5a6aa8", stroke="#c8d4ff", stroke_width=1.5),
                 circle(x - r * k * 0.35, y - r * k * 0.35, r * k * 0.3, "#ffffff", opacity=0.8)]
-    out.append(path("M10,14 Q30,8 46,14", stroke="#e0e8ff", stroke_width=3.2, stroke_linecap="round", opacity=0.7))
     for x, base in drip:
-        out.append(circle(x - 3, 82 + base * 0.5, 1.8, "#e0e8ff", opacity=0.7))
+        out.append(circle(x - 3, 80 + base * 0.5, 1.8, "#e0e8ff", opacity=0.7))
     return out

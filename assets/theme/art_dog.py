@@ -111,6 +111,11 @@ def front(defs, p=NORMAL, eyes="open", mouth="smile", ear_lift=0, tail_side=1):
     return [rect(0, 0, 100, 100, "#000000")] + _front_body(defs, p, tail_side) + _head(defs, p, eyes, mouth, ear_lift)
 
 
+def mix_cream(p):
+    """The far paws, a shade darker than the near ones."""
+    return "#d8c4a0" if p is NORMAL else p["cream"]
+
+
 def side_left(defs, p=NORMAL):
     """Walking to the left; the right-facing dog is this one mirrored."""
     o = p["outline"]
@@ -118,9 +123,10 @@ def side_left(defs, p=NORMAL):
     out = [rect(0, 0, 100, 100, "#000000")]
     out += _tail(p, "M78,62 C90,58 94,44 88,32")
     # far legs, darker, a step apart from the near ones
-    for x in (34, 70):
-        out += [path(f"M{x},66 L{x},90", stroke=o, stroke_width=11, stroke_linecap="round"),
-                path(f"M{x},66 L{x},90", stroke=p["fur_dark"], stroke_width=6.5, stroke_linecap="round")]
+    for x, lean in ((34, 3), (70, -3)):
+        out += [path(f"M{x},66 L{x + lean},88", stroke=o, stroke_width=11, stroke_linecap="round"),
+                path(f"M{x},66 L{x + lean},88", stroke=p["fur_dark"], stroke_width=6.5, stroke_linecap="round"),
+                ellipse(x + lean - 2, 91, 6, 3.4, mix_cream(p), stroke=o, stroke_width=2)]
     out.append(ellipse(57, 64, 27, 16, fur, stroke=o, stroke_width=W))
     out.append(ellipse(54, 73, 16, 5, p["cream"]))
     for x, lean in ((42, -4), (76, 4)):
@@ -161,7 +167,7 @@ def back(defs, p=NORMAL):
     for x in (38, 62):
         out += [ellipse(x, 94, 9, 4.6, p["cream"], stroke=o, stroke_width=2),
                 ellipse(x, 94.5, 3.4, 2.4, "#e88a9a")]
-    out += _tail(p, "M50,88 C48,74 60,66 58,50")
+    out += _tail(p, "M54,84 C64,84 80,76 82,58")
     out += [path("M33,62 Q50,70 67,62", stroke=o, stroke_width=8.5, stroke_linecap="round"),
             path("M33,62 Q50,70 67,62", stroke=p["collar"], stroke_width=5, stroke_linecap="round"),
             ellipse(50, 38, 27, 24, fur, stroke=o, stroke_width=W),
@@ -193,9 +199,9 @@ def active_icon(defs):
 def numbered(defs, n):
     """A dog that waits for its turn, wearing its number on a blue badge."""
     return front(defs) + [
-        circle(79, 79, 19, defs.rad([(0, "#9ab8ff"), (1, "#1a3ab8")], cx=0.4, cy=0.35), stroke="#ffffff",
-               stroke_width=3.4),
-        digit(str(n), 72, 68, 22, "#ffffff", 5),
+        circle(78, 78, 20, defs.rad([(0, "#9ab8ff"), (1, "#1a3ab8")], cx=0.4, cy=0.35), stroke="#ffffff",
+               stroke_width=3.6),
+        digit(str(n), 70.2, 65.5, 25, "#ffffff", 5.6),
     ]
 
 

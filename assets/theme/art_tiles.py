@@ -20,7 +20,7 @@ SETS = [
          steel=("#e9a87a", "#c0683e", "#6e3218"), glow="#fff7d6"),
     dict(name="snow", earth=("#f4fbff", "#b8dcf2"), stone=("#c7ecff", "#6fb6e6", "#2b6b9c"),
          steel=("#dff4ff", "#8fc3e0", "#3f7599"), glow="#e8ffff"),
-    dict(name="lava", earth=("#4a1f16", "#260d09"), stone=("#6c6c74", "#3a3a40", "#141418"),
+    dict(name="lava", earth=("#4a1f16", "#260d09"), stone=("#b4b4c0", "#6a6a76", "#2a2a32"),
          steel=("#6b5a58", "#3f3330", "#1c1412"), glow="#ffd27a"),
     dict(name="moss", earth=("#5f9132", "#3a641d"), stone=("#c4c9bf", "#8b927f", "#474d3c"),
          steel=("#c9a35a", "#8a6a2c", "#4a3612"), glow="#f4ffc0"),
@@ -225,10 +225,17 @@ def stone(defs, i):
     elif name == "seabed":
         body.append(path("M24,62 Q50,76 78,60", stroke="#dfe6ff", stroke_width=2, opacity=0.6))
     elif name == "candy":
-        for k, col in enumerate(["#ff4a6a", "#4ab0ff", "#ff4a6a", "#4ab0ff"]):
-            body.append(path(f"M{20 + k * 16},18 Q{30 + k * 16},52 {18 + k * 16},88", stroke=col,
-                             stroke_width=6, opacity=0.85))
-        body.append(path(shape, "none", stroke=outline, stroke_width=3.2))
+        # a peppermint: curved red wedges turning around the middle
+        for k in range(6):
+            a = math.radians(k * 60)
+            b = a + math.radians(26)
+            x1, y1 = 50 + 36 * math.cos(a), 52 + 36 * math.sin(a)
+            x2, y2 = 50 + 36 * math.cos(b), 52 + 36 * math.sin(b)
+            body.append(path(f"M50,52 Q{fmt(50 + 22 * math.cos(a - 0.5))},{fmt(52 + 22 * math.sin(a - 0.5))} "
+                             f"{fmt(x1)},{fmt(y1)} L{fmt(x2)},{fmt(y2)} "
+                             f"Q{fmt(50 + 18 * math.cos(b - 0.3))},{fmt(52 + 18 * math.sin(b - 0.3))} 50,52Z",
+                             "#e8283c"))
+        body.append(circle(50, 52, 7, "#ffffff", stroke="#e8283c", stroke_width=2))
     elif name == "coal":
         body += [path("M28,46 q10,-6 18,2 q8,-8 18,-2", stroke="#d4a22a", stroke_width=2.6),
                  circle(62, 68, 3, "#e0b43a")]

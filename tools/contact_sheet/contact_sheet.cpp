@@ -109,12 +109,13 @@ QImage sheet(QSvgRenderer &r, int size, const QString &match)
     caption.setPixelSize(12);
     const int tileW = size + SmallCell + 30;
     const int tileH = size + 28;
-    const int rows = (int(ids.size()) + Columns - 1) / Columns;
+    const int columns = std::max(1, std::min(Columns, int(ids.size())));
+    const int rows = (int(ids.size()) + columns - 1) / columns;
     const int scenesTop = Margin + rows * tileH + 30;
     const int setW = 8 * SmallCell + 14, setH = 5 * SmallCell + 22;
     const int busyCell = 50;
     const int height = scenes ? scenesTop + 2 * setH + 30 + 6 * busyCell + Margin + 20 : scenesTop;
-    const int width = std::max(Margin * 2 + Columns * tileW, Margin * 2 + 7 * setW);
+    const int width = std::max(Margin * 2 + columns * tileW, scenes ? Margin * 2 + 7 * setW : 0);
 
     QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
     img.fill(PageColour);
@@ -124,7 +125,7 @@ QImage sheet(QSvgRenderer &r, int size, const QString &match)
     p.setPen(TextColour);
 
     for (int n = 0; n < int(ids.size()); ++n) {
-        const QPointF at(Margin + (n % Columns) * tileW, Margin + (n / Columns) * tileH);
+        const QPointF at(Margin + (n % columns) * tileW, Margin + (n / columns) * tileH);
         drawElement(p, r, ids[n], at, size);
         drawElement(p, r, ids[n], at + QPointF(size + 6, 0), SmallCell);
         p.drawText(QRectF(at.x(), at.y() + size + 2, tileW - 4, 20), Qt::AlignLeft | Qt::AlignTop,
