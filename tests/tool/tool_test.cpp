@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -126,4 +127,39 @@ TEST_F(ToolTest, HelpListsTheCommands)
     EXPECT_EQ(r.status, 0);
     for (const char* name : {"decode", "encode", "info"})
         EXPECT_NE(r.out.find(std::string("  ") + name), std::string::npos) << name;
+}
+
+TEST_F(ToolTest, OlderEditionsReadTheirOwnFiles)
+{
+    // A 0.999 collection: cave lines without the slime character.
+    Collection old = newCollection(false);
+    ASSERT_TRUE(writeCollection(path("old.tp"), old));
+    const ToolRun collection = runTool({"info", path("old.tp"), "--edition", "0.999"});
+    EXPECT_EQ(collection.status, 0);
+    EXPECT_NE(collection.out.find("01 30x20 time 150 diamonds 0 tileset 2 slime 0 \"Nepojmenovaná\"\n"),
+              std::string::npos)
+        << collection.out;
+
+    // A 0.9 game file: plain text, no author, description, points or congratulation.
+    std::string rows;
+    for (int y = 0; y < 11; ++y)
+        rows += (y == 0 || y == 10 ? std::string(19, 'W') : "W" + std::string(17, ';') + "W") + "\r\n";
+    const std::string game = "Hra\r\nAB\r\n1---\r\nPrvni\r\nPopis\r\nTLPDAFKUsC\r\n" + rows + "\r\n2---\r\nDruha\r\n"
+                             "Popis\r\nTLMdEFKUsC\r\n" + rows + "\r\n---END OF FILE\r\n";
+    {
+        std::ofstream out(path("hra.tap"), std::ios::binary);
+        out << game;
+    }
+    const ToolRun info = runTool({"info", path("hra.tap"), "--edition", "0.9"});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.out, "name: Hra\n"
+                        "start: 1, 2\n"
+                        "caves: 2\n"
+                        "01 19x11 time 150 diamonds 3 tileset 2 slime 0 \"Prvni\"\n"
+                        "02 19x11 time 123 diamonds 45 tileset 2 slime 0 \"Druha\"\n");
+    const ToolRun decode = runTool({"decode", path("hra.tap"), "--edition", "0.9"});
+    EXPECT_EQ(decode.out.substr(0, 11), "Hra\nAB\n1---");
+
+    EXPECT_EQ(runTool({"info", path("hra.tap"), "--edition", "7"}).status, 2);
+    EXPECT_EQ(runTool({"info", path("hra.tap"), "--edition"}).status, 2);
 }

@@ -9,15 +9,19 @@
 
 namespace zovuz::tool {
 
-int runDecode(const Args& args, Io& io)
+int runDecode(const Args& arguments, Io& io)
 {
-    if (args.size() != 1)
-        return fail(io, "usage: zovuz-tool decode FILE");
+    Args args = arguments;
+    const Edition* edition = takeEdition(args);
+    if (!edition || args.size() != 1)
+        return fail(io, "usage: zovuz-tool decode FILE [--edition 0.9999|0.999|0.99|0.9]");
     const auto contents = readWholeFile(args[0]);
     if (!contents)
         return fail(io, "cannot read " + args[0]);
+    // Game files of 0.9 are plain text; every other file scrambles its lines.
+    const bool scrambled = edition->caveStore != CaveStore::PlainGameFile;
     for (const std::string& line : splitLines(*contents))
-        io.out << cp1250ToUtf8(Decode(line)) << '\n';
+        io.out << cp1250ToUtf8(scrambled ? Decode(line) : line) << '\n';
     return 0;
 }
 

@@ -3,41 +3,80 @@
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
+#include "cave/game_file.h"
 
 #include <iomanip>
 #include <ostream>
 
 namespace zovuz::tool {
 
-int runInfo(const Args& args, Io& io)
+namespace {
+
+std::string utf8(const std::string& s)
 {
-    if (args.size() != 1)
-        return fail(io, "usage: zovuz-tool info FILE.tp");
+    return cp1250ToUtf8(s);
+}
+
+void printStart(std::ostream& out, const std::vector<int>& caves)
+{
+    out << "start:";
+    const char* separator = " ";
+    for (int n : caves) {
+        out << separator << n;
+        separator = ", ";
+    }
+    out << '\n';
+}
+
+void printCave(std::ostream& out, int n, const CaveRecord& cave)
+{
+    out << std::setw(2) << std::setfill('0') << n << ' ' << cave.Width << 'x' << cave.Height << " time "
+        << cave.TimeLimit << " diamonds " << cave.DiamondsNeeded << " tileset " << cave.TileSet << " slime "
+        << cave.SlimePermeability << " \"" << utf8(cave.Name) << "\"\n";
+}
+
+void printCollection(std::ostream& out, const Collection& c, const Edition& edition)
+{
+    out << "name: " << utf8(c.name) << '\n'
+        << "author: " << utf8(c.author) << '\n'
+        << "description: " << utf8(c.description) << '\n'
+        << "points: " << utf8(c.points) << '\n';
+    printStart(out, c.startCaves());
+    out << "congratulation: " << utf8(c.congratulation) << '\n' << "caves: " << c.caveCount << '\n';
+    for (int n = 1; n <= c.caveCount; ++n)
+        printCave(out, n, ParseCave(c.caves[n], edition.caveLineHasSlime));
+}
+
+// A game file of 0.9 or 0.99 has no author, description, points or congratulation.
+void printGameFile(std::ostream& out, const GameFile& game, const Edition& edition)
+{
+    out << "name: " << utf8(game.name()) << '\n';
+    printStart(out, game.startCaves());
+    const std::vector<int> numbers = game.caveNumbers();
+    std::vector<std::pair<int, CaveRecord>> caves;
+    for (int n : numbers)
+        if (const auto cave = game.cave(n, edition))
+            caves.emplace_back(n, cave->cave);
+    out << "caves: " << caves.size() << '\n';
+    for (const auto& [n, cave] : caves)
+        printCave(out, n, cave);
+}
+
+} // namespace
+
+int runInfo(const Args& arguments, Io& io)
+{
+    Args args = arguments;
+    const Edition* edition = takeEdition(args);
+    if (!edition || args.size() != 1)
+        return fail(io, "usage: zovuz-tool info FILE [--edition 0.9999|0.999|0.99|0.9]");
     const auto contents = readWholeFile(args[0]);
     if (!contents)
         return fail(io, "cannot read " + args[0]);
-    const Collection c = parseCollection(*contents);
-    const auto utf8 = [](const std::string& s) { return cp1250ToUtf8(s); };
-
-    io.out << "name: " << utf8(c.name) << '\n'
-           << "author: " << utf8(c.author) << '\n'
-           << "description: " << utf8(c.description) << '\n'
-           << "points: " << utf8(c.points) << '\n'
-           << "start:";
-    const char* separator = " ";
-    for (int n : c.startCaves()) {
-        io.out << separator << n;
-        separator = ", ";
-    }
-    io.out << '\n'
-           << "congratulation: " << utf8(c.congratulation) << '\n'
-           << "caves: " << c.caveCount << '\n';
-    for (int n = 1; n <= c.caveCount; ++n) {
-        const CaveRecord cave = ParseCave(c.caves[n]);
-        io.out << std::setw(2) << std::setfill('0') << n << ' ' << cave.Width << 'x' << cave.Height
-               << " time " << cave.TimeLimit << " diamonds " << cave.DiamondsNeeded << " tileset "
-               << cave.TileSet << " slime " << cave.SlimePermeability << " \"" << utf8(cave.Name) << "\"\n";
-    }
+    if (edition->caveStore == CaveStore::Collections)
+        printCollection(io.out, parseCollection(*contents), *edition);
+    else
+        printGameFile(io.out, GameFile(*contents, edition->caveStore), *edition);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include <algorithm>
+
 #include <ostream>
 
 namespace zovuz::tool {
@@ -7,9 +9,9 @@ namespace zovuz::tool {
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {"decode", "FILE", "print every line of FILE unscrambled, in UTF-8", runDecode},
+        {"decode", "FILE [--edition E]", "print every line of FILE unscrambled, in UTF-8", runDecode},
         {"encode", "", "scramble each UTF-8 line of standard input", runEncode},
-        {"info", "FILE.tp", "describe a collection", runInfo},
+        {"info", "FILE [--edition E]", "describe a collection (or an old game file)", runInfo},
         {"replay", "FILE.tpr [--dump]", "replay a recording headless and print the state after it", runReplay},
         {"play", "FILE.tp --cave N --keys KEYS [--seed S] [--record OUT.tpr] [--dump]",
          "play a cave with scripted keys, one per tick", runPlay},
@@ -23,6 +25,18 @@ int fail(Io& io, const std::string& message)
     return 2;
 }
 
+const Edition* takeEdition(Args& args)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--edition")
+            continue;
+        const Edition* edition = i + 1 < args.size() ? Edition::byToolName(args[i + 1]) : nullptr;
+        args.erase(args.begin() + i, args.begin() + std::min(i + 2, args.size()));
+        return edition;
+    }
+    return &Edition::current();
+}
+
 namespace {
 
 void printHelp(std::ostream& out)
@@ -32,7 +46,8 @@ void printHelp(std::ostream& out)
         std::string head = std::string(c.name) + (*c.usage ? " " : "") + c.usage;
         out << "  " << head << std::string(head.size() < 34 ? 34 - head.size() : 1, ' ') << c.summary << '\n';
     }
-    out << "\nExit status: 0 success, 1 a game that was not won, 2 bad arguments or an unreadable file.\n";
+    out << "\nE names an edition: 0.9999 (the default), 0.999, 0.99 or 0.9.\n"
+        << "Exit status: 0 success, 1 a game that was not won, 2 bad arguments or an unreadable file.\n";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // 0 success, 2 for a usage error or a file that cannot be read (after one
 // line on standard error); some commands use 1 for "ran, but did not win".
 
+#include "editions/edition.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -31,6 +33,10 @@ int runTool(const Args& args, Io& io);
 
 // Reports a usage or file error the common way and returns 2.
 int fail(Io& io, const std::string& message);
+
+// Removes "--edition NAME" from args. Returns the edition named (the current one
+// when the option is absent), or nullptr for an unknown name.
+const Edition* takeEdition(Args& args);
 
 int runDecode(const Args& args, Io& io);
 int runEncode(const Args& args, Io& io);
