@@ -16,7 +16,7 @@ from svgkit import (clipped_polygon, circle, ellipse, line, path, polygon, polyl
 SETS = [
     dict(name="soil", earth=("#8a5530", "#5c3419"), stone=("#d7d7d2", "#9a9a94", "#55554f"),
          steel=("#aebccb", "#72859a", "#3a4656"), glow="#fff3b0"),
-    dict(name="sand", earth=("#f0cd7e", "#cf9e4c"), stone=("#f3b27a", "#c9743c", "#7a3f18"),
+    dict(name="sand", earth=("#f0cd7e", "#cf9e4c"), stone=("#e8905a", "#b0542a", "#5e2410"),
          steel=("#e9a87a", "#c0683e", "#6e3218"), glow="#fff7d6"),
     dict(name="snow", earth=("#f4fbff", "#b8dcf2"), stone=("#c7ecff", "#6fb6e6", "#2b6b9c"),
          steel=("#dff4ff", "#8fc3e0", "#3f7599"), glow="#e8ffff"),
