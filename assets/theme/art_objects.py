@@ -31,6 +31,9 @@ def _gem(defs, cx=50, cy=52, w=40, scale=1.0):
         polygon([p(tw * 0.3, top), p(tw, top), p(gw, girdle), p(gw * 0.35, girdle)], "#7fd6ff"),
         polygon([p(-tw * 0.3, top), p(tw * 0.3, top), p(gw * 0.35, girdle), p(-gw * 0.35, girdle)], "#a8e8ff"),
     ]
+    facets = (f"M{cx - tw * 0.3},{top} L{cx - gw * 0.62},{girdle} M{cx + tw * 0.3},{top} L{cx + gw * 0.62},{girdle} "
+              f"M{cx - gw * 0.62},{girdle} L{cx},{tip} M{cx + gw * 0.62},{girdle} L{cx},{tip}")
+    out.append(path(facets, stroke="#ffffff", stroke_width=1.4 * k, opacity=0.45))
     out.append(polygon([p(-gw, girdle), p(gw, girdle), p(0, tip)], "none", stroke=outline, stroke_width=3,
                        stroke_linejoin="round"))
     out.append(polygon([p(-tw, top), p(tw, top), p(gw, girdle), p(-gw, girdle)], "none", stroke=outline,
