@@ -10,6 +10,7 @@
 //  7 input                   15 view
 //  8 dead dogs               16 restart button pulse
 
+#include <algorithm>
 #include <cmath>
 
 #include "cave/kodovani.h"
@@ -180,7 +181,8 @@ void Engine::clockStep()
     PlayField& f = m_field;
     if (f.ElapsedTime < f.TimeLimit) {
         f.ElapsedTime += 0.1;
-        const int left = static_cast<int>(std::floor(f.TimeLimit - f.ElapsedTime));
+        // The last addition may carry the clock just past the limit; the label never shows a negative time.
+        const int left = std::max(0, static_cast<int>(std::floor(f.TimeLimit - f.ElapsedTime)));
         if (left != m_shownTime) {
             m_shownTime = left;
             m_view.showCounter(Counter::Time, left);
