@@ -1,0 +1,59 @@
+#pragma once
+// The cave editor's palette. Entries are numbered 0 to 26; there is no entry 14.
+// Entries 0..13, 15 and 16 are shown in a row under the canvas; 17..26 are never
+// shown and only hold the letters that the changeable entries copy: 6 (firefly)
+// takes one of 17..20, 7 (butterfly) one of 21..24, 13 (growing wall) 25 or 26.
+// Entry 4 paints the current dog, "1" to "9".
+//
+// A cell's picture follows from its letter alone (and the cave's tile set for
+// earth, stone, steel wall and exit), so an entry is fully described by the
+// letter it holds now.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zovuz {
+
+constexpr int PaletteSize = 27;
+
+namespace Entry {
+constexpr int Empty = 0, Earth = 1, Stone = 2, Diamond = 3, Dog = 4, Wall = 5, Firefly = 6, Butterfly = 7,
+              SteelWall = 8, Exit = 9, Amoeba = 10, MagicWall = 11, MagicStone = 12, GrowingWall = 13,
+              Slime = 15, Fly = 16;
+// The first of the hidden entries each changeable entry copies from.
+constexpr int FireflyFacings = 17, ButterflyFacings = 21, GrowingWalls = 25;
+} // namespace Entry
+
+// The shown entries from left to right.
+constexpr std::array<int, 16> ShownEntries = {0, 1, 3, 2, 5, 8, 9, 12, 11, 13, 6, 7, 16, 10, 15, 4};
+
+bool isPaletteEntry(int entry);
+bool isShownEntry(int entry);
+
+// The letter an entry holds when the editor starts.
+char defaultLetter(int entry);
+// The entry's fixed tooltip (UTF-8). The dog entry's tooltip follows the dog
+// number and is built by the model.
+std::string_view fixedTooltip(int entry);
+
+// The letters of the facing and wall menus, item k of each menu.
+constexpr std::array<char, 4> FireflyLetters = {'F', 'O', 'P', 'Q'};   // down, left, up, right
+constexpr std::array<char, 4> ButterflyLetters = {'U', 'Y', 'Z', 'B'}; // down, left, up, right
+constexpr std::array<char, 3> GrowingWallLetters = {0, 'E', 'V'};      // items 1 and 2
+
+// Captions of the pop-up menus (UTF-8).
+constexpr std::array<std::string_view, 4> FacingCaptions = {"Otočená dolu", "Otočená doleva", "Otočená nahoru",
+                                                            "Otočená doprava"};
+constexpr std::array<std::string_view, 3> GrowingWallCaptions = {"", "Horizontální", "Vertikální"};
+
+// The entry a cave letter is drawn with when a cave is opened; -1 for a letter
+// that no entry paints.
+int entryForLetter(char c);
+
+// The item k of a facing or wall menu that gives `letter`, or -1.
+int fireflyFacingOf(char letter);
+int butterflyFacingOf(char letter);
+int growingWallOf(char letter);
+
+} // namespace zovuz
