@@ -328,6 +328,7 @@ void CaveEditModel::VlOK_Click(FormalityFields fields)
 {
     fields.name = fields.name.substr(0, MaxTextLength);
     fields.descr = fields.descr.substr(0, MaxTextLength);
+    fields.tileSet = std::clamp(fields.tileSet, 0, TileSetCount - 1);
     m_formality = fields;
     asOneStep([&] {
         m_cave.Name = fields.name;
@@ -335,11 +336,8 @@ void CaveEditModel::VlOK_Click(FormalityFields fields)
         m_cave.Width = sizeFromBox(fields.width, EditorMinWidth, EditorMaxWidth);
         m_cave.Height = sizeFromBox(fields.height, EditorMinHeight, EditorMaxHeight);
         SetRozm();
-        const int tileSet = std::clamp(fields.tileSet, 0, TileSetCount - 1);
-        if (tileSet != m_cave.TileSet)
-            m_cave.TileSet = tileSet;
+        m_cave.TileSet = fields.tileSet;
     });
-    m_formality.tileSet = std::clamp(fields.tileSet, 0, TileSetCount - 1);
 }
 
 std::string CaveEditModel::amoebaLimitLine(std::string_view widthText, std::string_view heightText)
@@ -350,7 +348,7 @@ std::string CaveEditModel::amoebaLimitLine(std::string_view widthText, std::stri
     if (w == std::floor(w) && h == std::floor(h))
         n = (long(w) * long(h) * 5 + 21) / 22;
     else
-        n = long(std::ceil(w * h * 5 / 22));
+        n = long(std::ceil(w * h * 5 / 22 - 1e-9)); // 2.2 x 10 is 22, not a hair more
     return "Améba zkamení po zaplnění " + std::to_string(n) + " políček.";
 }
 
