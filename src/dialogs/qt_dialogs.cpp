@@ -1,0 +1,162 @@
+#include "dialogs/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zovuz {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The file dialog shared by opening and saving: Qt's own widgets, so that it looks and behaves the same on
+// every desktop and the tests can drive it.
+void prepareFileDialog(QFileDialog& dialog, const QString& title, const FileFilters& filters,
+                       const QString& initialFolder)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(title);
+    dialog.setDirectory(initialFolder);
+    QStringList names;
+    for (const FileFilter& filter : filters)
+        names << qtNameFilter(filter);
+    dialog.setNameFilters(names);
+    if (!filters.isEmpty())
+        dialog.setDefaultSuffix(extensionOfPattern(filters.front().pattern));
+    // A name typed without an extension gets the one of the filter in use.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, names](const QString& chosen) {
+        const qsizetype index = names.indexOf(chosen);
+        if (index >= 0)
+            dialog.setDefaultSuffix(extensionOfPattern(filters[index].pattern));
+    });
+}
+
+QString chosenPath(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front().trimmed();
+}
+
+} // namespace
+
+QString qtNameFilter(const FileFilter& filter)
+{
+    if (filter.description.contains(QLatin1Char('(')))
+        return filter.description;
+    return filter.description + QStringLiteral(" (") + filter.pattern + QLatin1Char(')');
+}
+
+QString extensionOfPattern(const QString& pattern)
+{
+    const qsizetype dot = pattern.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {};
+    const QString extension = pattern.mid(dot + 1);
+    if (extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return {};
+    return extension;
+}
+
+MessageAnswer QtDialogs::message(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
+                                 MessageButtons buttons)
+{
+    QMessageBox box(qtIcon(icon), title.isEmpty() ? QString::fromUtf8(ApplicationTitle) : title, text,
+                    QMessageBox::NoButton, owner);
+    QPushButton* ok = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    switch (buttons) {
+    case MessageButtons::Ok:
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setEscapeButton(ok);
+        break;
+    case MessageButtons::OkCancel:
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+        break;
+    case MessageButtons::YesNo:
+        yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        box.setEscapeButton(no);
+        break;
+    case MessageButtons::YesNoCancel:
+        yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+        break;
+    }
+    box.setDefaultButton(ok != nullptr ? ok : yes);
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    if (clicked == ok)
+        return MessageAnswer::Ok;
+    if (clicked == yes)
+        return MessageAnswer::Yes;
+    if (clicked == no)
+        return MessageAnswer::No;
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+QString QtDialogs::inputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText)
+{
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(title.isEmpty() ? QString::fromUtf8(ApplicationTitle) : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Storno"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+QString QtDialogs::ShowOpenDialog(QWidget* owner, const QString& title, const FileFilters& filters,
+                                  const QString& initialFolder, FileDialogOptions options)
+{
+    QFileDialog dialog(owner);
+    prepareFileDialog(dialog, title, filters, initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(options.testFlag(FileDialogOption::FileMustExist) ? QFileDialog::ExistingFile
+                                                                          : QFileDialog::AnyFile);
+    return chosenPath(dialog);
+}
+
+QString QtDialogs::ShowSaveDialog(QWidget* owner, const QString& title, const FileFilters& filters,
+                                  const QString& initialFolder, FileDialogOptions options,
+                                  const QString& defaultExtension)
+{
+    // The suggested default extension ("*.tpn" for recordings) is not a usable suffix; the filter's is.
+    (void)defaultExtension;
+    QFileDialog dialog(owner);
+    prepareFileDialog(dialog, title, filters, initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.testFlag(FileDialogOption::PromptOverwrite));
+    return chosenPath(dialog);
+}
+
+QString QtDialogs::BrowseForFolder(QWidget* owner, const QString& title)
+{
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(QDir::homePath());
+    return chosenPath(dialog);
+}
+
+} // namespace zovuz

@@ -1,0 +1,227 @@
+#pragma once
+
+// The game window Hra: where a cave is played, replayed or test-played. It owns the engine and turns what the
+// engine reports (through GameView) into pixels, sounds and boxes, and turns keys, clicks and its three timers
+// into calls on the engine:
+//   tmrHra      83 ms  the game tick
+//   tmrSeconds  40 ms  the countdown that pays the seconds left after a win
+//   tmrMsg    4000 ms  the message timeout
+// hra.cpp builds the window and draws; hra_flow.cpp holds the game flow (start, restart, end, win, countdown,
+// the end of a collection); hra_recording.cpp the recording, the replay and the boxes a tick asks for.
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editions/edition.h"
+#include "game/cave_picture.h"
+#include "game/hra_layout.h"
+#include "game/pausable_timer.h"
+#include "game/qt_key_state.h"
+#include "game/sprite_cache.h"
+#include "game/sprite_slots.h"
+#include "rules/engine.h"
+#include "rules/game_view.h"
+#include "rules/replay_reader.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace zovuz {
+
+class CaveViewport;
+class Dialogs;
+class DogPanel;
+class MIDISynth;
+class MessageBar;
+class RandomSource;
+class StartPanel;
+class StatusRow;
+
+// What the window is given by whoever creates it.
+struct HraServices {
+    Dialogs& dialogs;
+    MIDISynth& midi;
+    RandomSource& random;
+    const Edition& edition = Edition::current();
+    QString programFolder; // where recordings are saved first; empty: the executable's folder
+    int cellSize = 0;      // 0: chosen from the screen
+};
+
+class Hra final : public QWidget, private GameView {
+    Q_OBJECT
+
+public:
+    explicit Hra(const HraServices& services, QWidget* parent = nullptr);
+    ~Hra() override;
+
+    // --- what the windows that start play set and call ---
+
+    // In a game the collection's path, in a replay the recording's path.
+    QString FileName;
+    // The cave being played; 100 in test play.
+    int Cave = 0;
+    // The player's points, carried from cave to cave. Wider than the 16 bits they once had, so that they never
+    // wrap around.
+    long long Body() const;
+    void setBody(long long points);
+
+    // A game: the collection, its starting cave and starting points.
+    void startGame(const QString& collectionPath, int cave, long long points);
+    // A replay of the recording file.
+    void startReplay(const QString& recordingPath);
+    // Test play of a cave line from the cave editor.
+    void startTestPlay(const std::string& caveLine);
+    // The collection's name as the start window lists it (the title of the final congratulation).
+    void setCollectionTitle(const QString& title) { m_collectionTitle = title; }
+
+    void OpenCave(int Numb);
+    void PaintCave(const std::string& Komn);
+    bool Replay();
+    void ShowMessage(const QString& text, const QColor& colour);
+    void TotalWinGame();
+
+    // The menu's "Restartovat hru" (also Ctrl+R) and "Opravdu skončit!".
+    void restart();
+    void endGame();
+    // The buttons Start and "RESTARTOVAT"; "Konec" and the close box open the window menu at the pointer.
+    void clickStart();
+    void clickRestartButton();
+    void openWindowMenu(const QPoint& globalPosition);
+
+    // The timers' handlers; the tests call them directly instead of waiting.
+    void tmrHraTimer();
+    void tmrSecondsTimer();
+    void tmrMsgTimer();
+
+    // The modes, told apart by the cave-number label: "R" a replay, "T" test play.
+    bool replayMode() const;
+    bool testPlayMode() const;
+
+    // --- for the tests and the benchmark ---
+    Engine& engine() { return m_engine; }
+    QtKeyState& keys() { return m_keys; }
+    int cellSize() const { return m_layout.cell; }
+    bool tickRunning() const { return m_tmrHra.isRunning(); }
+    bool countdownRunning() const { return m_tmrSeconds.isRunning(); }
+    bool messageTimerRunning() const { return m_tmrMsg.isRunning(); }
+    QMenu* windowMenu() const { return m_popupM; }
+    const CavePicture& cavePicture() const { return m_picture; }
+    const SpriteCache& sprites() const { return m_sprites; }
+    SpriteId slotPicture(int slot) const { return m_slots.picture(slot); }
+    CaveViewport* viewport() const { return m_viewport; }
+    DogPanel* dogPanel() const { return m_dogPanel; }
+    int bonusPerSecond() const { return m_bonus; }
+
+signals:
+    // Test play: a restart asks the cave editor to start the test again.
+    void HraRest();
+    // Test play was ended: the cave editor shows again.
+    void testPlayEnded();
+    // A game or a replay was ended: the start window shows again.
+    void gameEnded();
+    // The last cave of the collection was won and congratulated: the program ends.
+    void programEndRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // GameView: what the engine shows, plays and asks.
+    void paintCell(int x, int y, int objectCode) override;
+    void paintMagicWallOverlay(int x, int y, int frame) override;
+    void setSpriteFrame(int slot, int frame) override;
+    void setDogPicture(DogPicture picture, int dogNumber) override;
+    void loadTileSet(int tileSet) override;
+    void showCaveInfo(const std::string& name, const std::string& description) override;
+    void setCaveSize(int width, int height) override;
+    void moveCavePicture(int left, int top) override;
+    void showMessage(const std::string& text, Colour colour) override;
+    void showCounter(Counter counter, int value) override;
+    void noteOn(int note, int velocity) override;
+    void noteOff(int note) override;
+    void silenceNotes() override;
+    void hideDogPanel() override;
+    void showDogPanel(int dogCount) override;
+    void paintDogPanel(int position, PanelPicture picture, int dogNumber) override;
+    void flashFrame() override;
+    void shiftWindow(int dy) override;
+    void setRestartPulse(int level, bool replay) override;
+    void toggleRecordMark() override;
+    void showPauseBox() override;
+    void showWakeUpBox() override;
+    std::string askComment(const std::string& defaultText) override;
+    void showCommentTooLong(int excess) override;
+    void winGame() override;
+
+    // Building the window (hra.cpp).
+    void buildWidgets();
+    void buildMenu();
+    void fitHeight();
+    void setRestartAreaColour(const QColor& colour);
+    void showPoints();
+
+    // Set-up around the engine's PaintCave (hra_flow.cpp).
+    void beginSetUp();
+    void endSetUp();
+    void WinGame();
+    void finishCountdown();
+    void closeReplayFile();
+
+    // Recording (hra_recording.cpp).
+    void saveRecording();
+
+    // No tick and no countdown step while a modal box is open.
+    void pauseTimers();
+    void resumeTimers();
+    class ModalPause {
+    public:
+        explicit ModalPause(Hra& hra) : m_hra(hra) { m_hra.pauseTimers(); }
+        ~ModalPause() { m_hra.resumeTimers(); }
+        ModalPause(const ModalPause&) = delete;
+        ModalPause& operator=(const ModalPause&) = delete;
+
+    private:
+        Hra& m_hra;
+    };
+
+    Dialogs& m_dialogs;
+    MIDISynth& m_midi;
+    const Edition& m_edition;
+    QString m_programFolder;
+    QString m_collectionTitle;
+
+    HraLayout m_layout;
+    SpriteCache m_sprites;
+    SpriteSlots m_slots;
+    CavePicture m_picture;
+    QtKeyState m_keys;
+    Engine m_engine;
+    std::optional<ReplayReader> m_replayReader;
+
+    PausableTimer m_tmrHra;
+    PausableTimer m_tmrSeconds;
+    PausableTimer m_tmrMsg;
+
+    QWidget* m_frame = nullptr;
+    StatusRow* m_statusRow = nullptr;
+    MessageBar* m_messageBar = nullptr;
+    QWidget* m_picture7 = nullptr;
+    QPushButton* m_command3 = nullptr;
+    CaveViewport* m_viewport = nullptr;
+    DogPanel* m_dogPanel = nullptr;
+    StartPanel* m_startPanel = nullptr;
+    QMenu* m_popupM = nullptr;
+
+    int m_shownTime = 0; // the number in the time label
+    int m_bonus = 0;     // points per second of the countdown
+};
+
+} // namespace zovuz

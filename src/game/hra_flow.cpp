@@ -1,0 +1,267 @@
+// The flow of a game around the tick: set-up, Start, restart, End, the win with its countdown, and the end of a
+// collection.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "cave/cave_line.h"
+#include "cave/collection_file.h"
+#include "cave/cp1250.h"
+#include "dialogs/dialogs.h"
+#include "game/cave_viewport.h"
+#include "game/hra.h"
+#include "game/hra_texts.h"
+#include "game/message_bar.h"
+#include "game/midi_synth.h"
+#include "game/start_panel.h"
+
+namespace zovuz {
+
+namespace {
+
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromCp1250(const std::string& text)
+{
+    return QString::fromStdString(cp1250ToUtf8(text));
+}
+
+} // namespace
+
+void Hra::startGame(const QString& collectionPath, int cave, long long points)
+{
+    FileName = collectionPath;
+    Cave = cave;
+    setBody(points);
+    m_messageBar->replayMark()->hide();
+    m_messageBar->recordMark()->hide();
+    show();
+    OpenCave(Cave);
+}
+
+void Hra::startReplay(const QString& recordingPath)
+{
+    FileName = recordingPath;
+    show();
+    if (!Replay()) {
+        // Nothing to play: back to where the replay was asked for.
+        hide();
+        emit gameEnded();
+    }
+}
+
+void Hra::startTestPlay(const std::string& caveLine)
+{
+    m_startPanel->lblNumb()->setText(QStringLiteral("T"));
+    Cave = 100;
+    setBody(0);
+    m_engine.setReplay(false);
+    show();
+    PaintCave(caveLine);
+}
+
+void Hra::OpenCave(int Numb)
+{
+    const std::string line = FetchCaveLine(localPath(FileName), Numb, m_edition.caveLineHasSlime);
+    if (line.empty()) {
+        TotalWinGame();
+        return;
+    }
+    m_engine.setReplay(false);
+    m_startPanel->lblNumb()->setText(QString::number(Numb));
+    PaintCave(line);
+}
+
+void Hra::PaintCave(const std::string& Komn)
+{
+    beginSetUp();
+    m_engine.PaintCave(Komn);
+    endSetUp();
+}
+
+void Hra::beginSetUp()
+{
+    m_startPanel->chkRec()->setChecked(false);
+    if (m_engine.replaying())
+        m_startPanel->lblNumb()->setText(QStringLiteral("R"));
+    m_tmrHra.stop();
+    m_startPanel->chkRec()->hide();
+    m_messageBar->recordMark()->hide();
+    m_messageBar->replayMark()->hide();
+    m_startPanel->Command1()->hide();
+    m_startPanel->Command2()->hide();
+    m_command3->hide();
+    setRestartAreaColour(QColor(63, 63, 63));
+    m_startPanel->show();
+}
+
+void Hra::endSetUp()
+{
+    m_startPanel->Command1()->show();
+    m_startPanel->Command2()->show();
+    m_startPanel->chkRec()->setVisible(!m_engine.replaying());
+    m_startPanel->Command1()->setFocus();
+    // The sound font loads now, so that the first tick sounds at once.
+    m_midi.OpenMidi();
+}
+
+void Hra::clickStart()
+{
+    m_command3->show();
+    m_engine.Start();
+    m_tmrHra.start();
+    m_startPanel->hide();
+    m_viewport->setFocus();
+}
+
+void Hra::tmrHraTimer()
+{
+    m_engine.Tick();
+    // The dog entered the exit, or the replay ran out of recorded ticks.
+    if (!m_engine.running())
+        m_tmrHra.stop();
+}
+
+void Hra::clickRestartButton()
+{
+    if (replayMode() || testPlayMode() || Body() >= 500) {
+        restart();
+        return;
+    }
+    ModalPause pause(*this);
+    m_dialogs.message(this, restartRefusalText(Body()), QString::fromUtf8(HraText::NotEnoughPointsTitle),
+                      MessageIcon::Error, MessageButtons::Ok);
+}
+
+void Hra::restart()
+{
+    m_tmrSeconds.stop();
+    m_messageBar->recordMark()->hide();
+    if (testPlayMode()) {
+        setBody(0);
+        emit HraRest();
+    } else if (replayMode()) {
+        setBody(0);
+        closeReplayFile();
+        Replay();
+    } else {
+        // The menu item does not ask for the 500 points: the points may go below zero.
+        setBody(Body() - 500);
+        OpenCave(Cave);
+    }
+}
+
+void Hra::endGame()
+{
+    m_midi.CloseMidi();
+    m_tmrHra.stop();
+    m_tmrSeconds.stop();
+    m_tmrMsg.stop();
+    hide();
+    if (testPlayMode()) {
+        emit testPlayEnded();
+    } else {
+        closeReplayFile();
+        emit gameEnded();
+    }
+}
+
+void Hra::openWindowMenu(const QPoint& globalPosition)
+{
+    m_popupM->popup(globalPosition);
+}
+
+void Hra::pauseTimers()
+{
+    m_tmrHra.pause();
+    m_tmrSeconds.pause();
+}
+
+void Hra::resumeTimers()
+{
+    m_tmrHra.resume();
+    m_tmrSeconds.resume();
+}
+
+void Hra::tmrMsgTimer()
+{
+    const PlayField& f = m_engine.field();
+    // The time is out once the clock has stopped, as the clock itself decides.
+    if (!(f.ElapsedTime < f.TimeLimit))
+        ShowMessage(QString::fromUtf8(HraText::TimeOut), Qt::white);
+    else
+        ShowMessage(QString(), Qt::black);
+}
+
+void Hra::winGame()
+{
+    WinGame();
+}
+
+void Hra::WinGame()
+{
+    m_tmrHra.stop();
+    if (m_startPanel->chkRec()->isChecked() && !m_engine.replaying())
+        saveRecording();
+    const PlayField& f = m_engine.field();
+    m_bonus = 0;
+    for (int n = 1; n <= f.DogCount; ++n)
+        if (f.Dogs[static_cast<std::size_t>(n)].Alive)
+            ++m_bonus;
+    m_tmrSeconds.start();
+    ++Cave;
+}
+
+void Hra::tmrSecondsTimer()
+{
+    // A win with no whole second left pays nothing and goes on at once.
+    if (m_shownTime <= 0) {
+        finishCountdown();
+        return;
+    }
+    m_midi.NoteOn(60, PercussionChannel, 95);
+    showCounter(Counter::Time, m_shownTime - 1);
+    setBody(Body() + m_bonus);
+    m_midi.NoteOff(60, PercussionChannel);
+    if (m_shownTime <= 0)
+        finishCountdown();
+}
+
+void Hra::finishCountdown()
+{
+    update();
+    m_tmrSeconds.stop();
+    if (!replayMode() && !testPlayMode())
+        OpenCave(Cave);
+}
+
+void Hra::TotalWinGame()
+{
+    closeReplayFile();
+    m_tmrHra.stop();
+    m_tmrSeconds.stop();
+    const std::string path = localPath(FileName);
+    const QString congratulation = fromCp1250(readCongratulation(path));
+    QString title = m_collectionTitle;
+    if (title.isEmpty())
+        title = fromCp1250(readCollectionName(path));
+    if (title.isEmpty())
+        title = QFileInfo(FileName).completeBaseName();
+    {
+        ModalPause pause(*this);
+        m_dialogs.message(this, congratulation, title, MessageIcon::Information, MessageButtons::Ok);
+    }
+    m_midi.CloseMidi();
+    m_tmrMsg.stop();
+    hide();
+    emit programEndRequested();
+}
+
+} // namespace zovuz

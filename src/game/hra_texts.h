@@ -1,0 +1,45 @@
+#pragma once
+
+// The game window's fixed texts and the numbers of its status row, as the player reads them.
+
+#include <QString>
+
+namespace zovuz {
+
+// A counter with at least `digits` digits ("000", "00", "00000"); a negative number keeps its sign before the
+// zeros ("-00200"), and a number too long for the pattern shows all its digits.
+QString formatCounter(long long value, int digits);
+
+// The refusal of the restart button when `body` points are fewer than the 500 a restart costs.
+QString restartRefusalText(long long body);
+
+namespace HraText {
+inline constexpr const char* WindowTitle = "Zovuz";
+inline constexpr const char* NotEnoughPointsTitle = "Nemáš dost bodů";
+inline constexpr const char* Restart = "RESTARTOVAT";
+inline constexpr const char* RestartTip = "Restart (Ctrl+R)";
+inline constexpr const char* Konec = "Konec";
+inline constexpr const char* Start = "    Start";
+inline constexpr const char* RecordTip = "Zaznamenat hru";
+inline constexpr const char* MenuRestart = "Restartovat hru";
+inline constexpr const char* MenuQuit = "Skončit hru?";
+inline constexpr const char* MenuQuitSure = "Opravdu skončit!";
+inline constexpr const char* TimeOut = "Čas vypršel";
+inline constexpr const char* Pause = "Je pauza.";
+inline constexpr const char* PauseTitle = "Zovuz";
+inline constexpr const char* WakeUp = "Vzbuď mě, až se vzbudíš.";
+inline constexpr const char* WakeUpTitle = "Vzkaz od Zovuza.";
+inline constexpr const char* CommentTitle = "Komentář k záznamu";
+inline constexpr const char* CommentPrompt = "Napiš komentář k současné situaci:\n (max. 45 znaků)";
+inline constexpr const char* CommentTooLongTitle = "45 znaků!";
+inline constexpr const char* SaveRecordingTitle = "Uložit záznam";
+inline constexpr const char* RecordingFilter = "Záznamy her (*.tpr)";
+inline constexpr const char* RecordingPattern = "*.tpr";
+inline constexpr const char* RecordingDefaultExtension = "*.tpn";
+inline constexpr const char* SaveFailed = "Záznam se nepodařilo uložit.";
+inline constexpr const char* ReplayUnreadable = "Záznam se nepodařilo přečíst.";
+} // namespace HraText
+
+QString commentTooLongText(int excess);
+
+} // namespace zovuz

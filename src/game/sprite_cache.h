@@ -1,0 +1,43 @@
+#pragma once
+
+// Every picture of the theme, rendered once at one cell size. The theme is one SVG file carried inside the
+// program (the resource ":/theme/zovuz.svg"); each picture is a named element of it, rendered by QSvgRenderer
+// straight into a cell-sized image, so every cell size is crisp. Pictures are addressed by a small number
+// (a SpriteId), which is what the retained cave picture stores per cell.
+
+#include <QImage>
+#include <QSize>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zovuz {
+
+using SpriteId = int;
+inline constexpr SpriteId NoSprite = -1;
+
+class SpriteCache {
+public:
+    // Renders every element of the theme at `cellSize` pixels (the magic-wall overlay frames at half height).
+    explicit SpriteCache(int cellSize);
+
+    int cellSize() const { return m_cellSize; }
+    // The id of an element of the theme; an unknown name gives the picture for unknown things.
+    SpriteId id(const std::string& element) const;
+    const QImage& image(SpriteId id) const;
+    const QImage& image(const std::string& element) const { return image(id(element)); }
+
+    // One element at any size (status icons, marks, the record box), not cached.
+    static QImage render(const std::string& element, QSize size);
+    // The theme file was found and read.
+    static bool themeLoaded();
+
+private:
+    int m_cellSize;
+    std::vector<QImage> m_images;
+    std::unordered_map<std::string, SpriteId> m_ids;
+    SpriteId m_unknown = NoSprite;
+};
+
+} // namespace zovuz
