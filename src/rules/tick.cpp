@@ -11,6 +11,7 @@
 //  8 dead dogs               16 restart button pulse
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "cave/kodovani.h"
@@ -76,6 +77,65 @@ void Engine::explosionPass()
                 ExplosionStep(x, y);
 }
 
+namespace {
+
+// What the main and the final pass do with a cell, by object code, so that the common cells (earth, walls,
+// stones at rest) cost one table look-up instead of a chain of tests.
+enum CellRole : std::uint8_t {
+    Inert = 0,
+    Creature = 1,
+    SlimeCell = 2,
+    GrowsSideways = 3,
+    GrowsUpDown = 4,
+    AmoebaFood = 5, // empty or earth: the amoeba may grow into it
+    AmoebaCell = 6,
+    VacatedCell = 7,
+};
+
+constexpr std::array<std::uint8_t, 18> RoleTable = [] {
+    std::array<std::uint8_t, 18> table{};
+    table[Obj::Vacated + 1] = VacatedCell;
+    table[Obj::Empty + 1] = AmoebaFood;
+    table[Obj::Earth + 1] = AmoebaFood;
+    table[Obj::Firefly + 1] = Creature;
+    table[Obj::Butterfly + 1] = Creature;
+    table[Obj::Fly + 1] = Creature;
+    table[Obj::Slime + 1] = SlimeCell;
+    table[Obj::GrowingWallH + 1] = GrowsSideways;
+    table[Obj::GrowingWallV + 1] = GrowsUpDown;
+    table[Obj::Amoeba + 1] = AmoebaCell;
+    return table;
+}();
+
+std::uint8_t roleOf(int object)
+{
+    const auto index = static_cast<unsigned>(object + 1);
+    return index < RoleTable.size() ? RoleTable[index] : std::uint8_t{Inert};
+}
+
+bool besideAmoeba(const PlayField& f, int x, int y)
+{
+    // One branch for the four neighbours: most cells have no amoeba beside them.
+    return (f.obj(x + 1, y) == Obj::Amoeba) | (f.obj(x - 1, y) == Obj::Amoeba) | (f.obj(x, y - 1) == Obj::Amoeba)
+           | (f.obj(x, y + 1) == Obj::Amoeba);
+}
+
+// A loose object at rest stays put when the cell below is occupied and either not rounded or rounded with
+// both sides blocked; NewGravitace would do nothing for it. Piles of stones are most of a busy cave, so the
+// pass tests this itself before calling.
+bool restingObjectStays(const PlayField& f, int x, int y)
+{
+    if (f.obj(x, y + 1) == Obj::Empty)
+        return false;
+    if (f.fall(x, y + 1) == Fall::Fixed)
+        return true;
+    const bool leftBlocked = (f.obj(x - 1, y) != Obj::Empty) | (f.obj(x - 1, y + 1) != Obj::Empty);
+    const bool rightBlocked = (f.obj(x + 1, y) != Obj::Empty) | (f.obj(x + 1, y + 1) != Obj::Empty);
+    return leftBlocked & rightBlocked;
+}
+
+} // namespace
+
 void Engine::mainPass()
 {
     PlayField& f = m_field;
@@ -85,24 +145,29 @@ void Engine::mainPass()
             if (f.done(x, y))
                 continue;
             // Each test reads the cell afresh: an earlier one may have changed it.
-            if (f.fall(x, y) == Fall::Falling)
-                NewGravitace(x, y);
-            if (f.fall(x, y) == Fall::Resting)
-                NewGravitace(x, y);
-            int o = f.obj(x, y);
-            if (o == Obj::Fly || o == Obj::Butterfly || o == Obj::Firefly)
+            if (f.fall(x, y) >= Fall::Resting) {
+                if (f.fall(x, y) == Fall::Falling)
+                    NewGravitace(x, y);
+                if (f.fall(x, y) == Fall::Resting && !restingObjectStays(f, x, y))
+                    NewGravitace(x, y);
+            }
+            // At most one of the remaining tests applies: a creature's cell holds the creature or -1 after its
+            // move, and slime and growing walls change only the cells beside them.
+            const std::uint8_t role = roleOf(f.obj(x, y));
+            if (role == Inert)
+                continue;
+            if (role == AmoebaFood) {
+                if (besideAmoeba(f, x, y))
+                    f.AmoebaCandidates.push_back(CellPos{x, y});
+            } else if (role == Creature) {
                 Potvory(x, y);
-            if (f.obj(x, y) == Obj::Slime)
+            } else if (role == SlimeCell) {
                 Slime(x, y);
-            if (f.obj(x, y) == Obj::GrowingWallH)
+            } else if (role == GrowsSideways) {
                 GrowingWallH(x, y);
-            if (f.obj(x, y) == Obj::GrowingWallV)
+            } else if (role == GrowsUpDown) {
                 GrowingWallV(x, y);
-            o = f.obj(x, y);
-            if ((o == Obj::Empty || o == Obj::Earth)
-                && (f.obj(x + 1, y) == Obj::Amoeba || f.obj(x - 1, y) == Obj::Amoeba
-                    || f.obj(x, y - 1) == Obj::Amoeba || f.obj(x, y + 1) == Obj::Amoeba))
-                f.AmoebaCandidates.push_back({x, y});
+            }
         }
     }
 }
@@ -133,8 +198,17 @@ void Engine::inputStep()
     const ReplayLine::Input input = m_replayLine.takeInput();
     f.DirectionKey = input.direction;
     f.ActionKey = input.action;
-    if (input.dog >= 1 && input.dog <= MaxDogs && input.dog != f.ActiveDog)
-        ZmenitPsa(10 * input.dog);
+    const int dog = input.dog;
+    if (dog < 1 || dog > MaxDogs || dog == f.ActiveDog)
+        return;
+    if (f.MultiDog && dog <= f.DogCount && !f.Dogs[static_cast<std::size_t>(dog)].Alive) {
+        // Only a Tab search that found no live dog leaves a dead dog active: it stopped on the dog the line
+        // names and switched the several-dogs mode off. Switching by number would do neither.
+        f.ActiveDog = dog;
+        f.MultiDog = false;
+        return;
+    }
+    ZmenitPsa(10 * dog);
 }
 
 void Engine::deadDogs()
@@ -155,23 +229,30 @@ void Engine::finalPass()
     f.AmoebaCount = 0;
     for (int y = 0; y < f.Height; ++y) {
         for (int x = 0; x < f.Width; ++x) {
-            if (f.obj(x, y) == Obj::Slime)
-                PREKR(x, y);
             f.done(x, y) = false;
-            if (f.obj(x, y) == Obj::Amoeba) {
+            std::uint8_t role = roleOf(f.obj(x, y));
+            // Most cells: nothing to redraw, no heading to restore.
+            if ((role == Inert || role == AmoebaFood) && f.dir(x, y) <= 4)
+                continue;
+            if (role == SlimeCell)
+                PREKR(x, y);
+            if (role == AmoebaCell) {
                 PREKR(x, y);
                 AmoebaFinalStep(x, y);
             }
             // A creature that moved in this tick gets its plain heading back.
-            if (f.obj(x, y) != Obj::Explosion && f.dir(x, y) > 4) {
+            if (f.dir(x, y) > 4 && f.obj(x, y) != Obj::Explosion) {
                 f.dir(x, y) = static_cast<std::uint8_t>(f.dir(x, y) / 10);
                 PREKR(x, y);
             }
-            if (f.obj(x, y) == Obj::Vacated) {
+            role = roleOf(f.obj(x, y));
+            if (role == VacatedCell) {
                 f.obj(x, y) = Obj::Empty;
                 PREKR(x, y);
+            } else if (role == Creature) {
+                // Only a creature can explode on touching a dog or an amoeba.
+                ContactTest(x, y);
             }
-            ContactTest(x, y);
         }
     }
 }

@@ -125,6 +125,34 @@ TEST(Replay, StartsFromZeroPointsAndRecordsNothing)
     EXPECT_EQ(game.engine.RecordBuffer(), before);
 }
 
+TEST(Replay, TabSearchWithoutLiveDogEndsSeveralDogsModeAsInTheGame)
+{
+    TestGame game;
+    game.play({"1.2.3"});
+    game.engine.setRecording(true);
+    // Dogs 2 and 3 are gone; dog 1 dies too, and Tab then finds no live dog.
+    game.f().obj(2, 0) = Obj::Empty;
+    game.f().obj(4, 0) = Obj::Empty;
+    game.engine.Tick();
+    game.f().obj(0, 0) = Obj::Empty;
+    game.engine.Tick();
+    game.keys.tap(VirtualKey::Tab);
+    game.engine.Tick();
+    ASSERT_FALSE(game.f().MultiDog);
+    ASSERT_EQ(game.f().ActiveDog, 2);
+
+    ReplayReader reader(game.engine.RecordBuffer());
+    TestGame replay;
+    replay.engine.Replay(reader.caveLine(), reader);
+    replay.engine.Start();
+    replay.f().obj(2, 0) = Obj::Empty;
+    replay.f().obj(4, 0) = Obj::Empty;
+    replay.engine.Tick();
+    replay.f().obj(0, 0) = Obj::Empty;
+    replay.ticks(2);
+    EXPECT_EQ(DumpState(replay.engine, true), DumpState(game.engine, true));
+}
+
 // A cave with every kind of activity and three dogs.
 const std::vector<std::string> BusyCave = {
     "WWWWWWWWWWWWWWWWWWWWWWWW",

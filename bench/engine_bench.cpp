@@ -1,0 +1,111 @@
+// Ticks per second of the engine with a view that draws nothing, and the time to replay a long recording.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bench_caves.h"
+#include "cave/cave_line.h"
+#include "rules/engine.h"
+#include "rules/replay_reader.h"
+
+namespace zovuz::bench {
+namespace {
+
+// A player who walks right and left by turns, changing every `period` ticks.
+class WalkingKeys : public KeyState {
+public:
+    explicit WalkingKeys(int period) : m_period(period) {}
+    void nextTick() { ++m_tick; }
+    bool query(int key) override
+    {
+        const bool right = (m_tick / m_period) % 2 == 0;
+        return key == (right ? VirtualKey::Right : VirtualKey::Left);
+    }
+
+private:
+    int m_period;
+    long m_tick = 0;
+};
+
+// Ticks a freshly set-up cave; a new set-up every `ticksPerCave` ticks keeps the cave from settling.
+void runTicks(benchmark::State& state, const std::string& caveLine, int ticksPerCave)
+{
+    GameView view;
+    WalkingKeys keys(12);
+    SeededRandom generator(1);
+    Engine engine(view, keys, generator);
+    int sinceSetUp = ticksPerCave;
+    for (auto _ : state) {
+        if (sinceSetUp == ticksPerCave || !engine.running()) {
+            state.PauseTiming();
+            engine.PaintCave(caveLine);
+            engine.Start();
+            sinceSetUp = 0;
+            state.ResumeTiming();
+        }
+        keys.nextTick();
+        engine.Tick();
+        ++sinceSetUp;
+    }
+    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void NewCaveWalkingDog(benchmark::State& state)
+{
+    runTicks(state, NewCaveLine(), 1000);
+}
+BENCHMARK(NewCaveWalkingDog);
+
+void BusyCave80x50(benchmark::State& state)
+{
+    runTicks(state, busyCaveLine(), 200);
+}
+BENCHMARK(BusyCave80x50);
+
+// Records 7,200 ticks (ten minutes of play) of the busy cave into a file.
+std::string recordLongGame()
+{
+    GameView view;
+    WalkingKeys keys(30);
+    SeededRandom generator(7);
+    Engine engine(view, keys, generator);
+    engine.PaintCave(busyCaveLine());
+    engine.setRecording(true);
+    engine.Start();
+    for (int i = 0; i < 7200; ++i) {
+        keys.nextTick();
+        engine.Tick();
+    }
+    const std::string path = (std::filesystem::temp_directory_path() / "zovuz-bench-7200.tpr").string();
+    std::ofstream(path, std::ios::binary) << engine.RecordBuffer();
+    return path;
+}
+
+void Replay7200Ticks(benchmark::State& state)
+{
+    const std::string path = recordLongGame();
+    long ticks = 0;
+    for (auto _ : state) {
+        std::optional<ReplayReader> reader = ReplayReader::open(path);
+        GameView view;
+        NoKeys keys;
+        SeededRandom generator(1);
+        Engine engine(view, keys, generator);
+        engine.Replay(reader->caveLine(), *reader);
+        engine.Start();
+        while (engine.running())
+            engine.Tick();
+        ticks = engine.ticks();
+        benchmark::DoNotOptimize(engine.field().Body);
+    }
+    state.counters["ticks"] = static_cast<double>(ticks);
+    std::filesystem::remove(path);
+}
+BENCHMARK(Replay7200Ticks)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zovuz::bench
+
+BENCHMARK_MAIN();
