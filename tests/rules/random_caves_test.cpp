@@ -59,31 +59,6 @@ void expectConsistent(const PlayField& f)
         ASSERT_TRUE(f.obj(-1, y) == Obj::SteelWall && f.obj(f.Width, y) == Obj::SteelWall);
 }
 
-// The dump without the lines of the steered dog. Once every dog is dead, Tab's search for a live dog gives up and
-// leaves the several-dogs mode; a recording holds only the dog number, so a replay cannot repeat that.
-std::string dumpWithoutSteering(const Engine& engine)
-{
-    std::string out;
-    std::size_t start = 0;
-    const std::string dump = DumpState(engine, true);
-    while (start < dump.size()) {
-        const std::size_t end = dump.find('\n', start) + 1;
-        const std::string line = dump.substr(start, end - start);
-        if (!line.starts_with("active:") && !line.starts_with("multidog:"))
-            out += line;
-        start = end;
-    }
-    return out;
-}
-
-bool anyDogAlive(const PlayField& f)
-{
-    for (int n = 1; n <= f.DogCount; ++n)
-        if (f.Dogs[static_cast<std::size_t>(n)].Alive)
-            return true;
-    return false;
-}
-
 std::vector<std::string> tickLinesOf(const std::string& recording)
 {
     std::vector<std::string> lines;
@@ -140,11 +115,7 @@ TEST(RandomCaves, StayConsistentAndReplayExactly)
         replay.Start();
         for (std::size_t t = 0; t < tickLines.size() && replay.running(); ++t)
             replay.Tick();
-        if (anyDogAlive(game.field())) {
-            EXPECT_EQ(DumpState(replay, true), DumpState(game, true));
-        } else {
-            EXPECT_EQ(dumpWithoutSteering(replay), dumpWithoutSteering(game));
-        }
+        EXPECT_EQ(DumpState(replay, true), DumpState(game, true));
     }
 }
 
