@@ -123,6 +123,16 @@ std::string CaveEditModel::caveLine() const
     return CaveToLine(m_cave, m_withSlime);
 }
 
+bool CaveEditModel::close(Answer answer, CaveHandBack& handBack)
+{
+    endStroke();
+    if (answer == Answer::Storno)
+        return false;
+    if (answer == Answer::Ano)
+        handBack.SetKKKtoK(caveLine());
+    return true;
+}
+
 int CaveEditModel::NuOfOb(char letter) const
 {
     return zovuz::NuOfOb(m_cave, letter);

@@ -14,6 +14,7 @@
 // cave starts a fresh history.
 
 #include "cave/cave_record.h"
+#include "cave_editor/cave_hand_back.h"
 #include "cave_editor/edit_history.h"
 #include "cave_editor/palette.h"
 #include "editions/edition.h"
@@ -107,6 +108,9 @@ public:
     int amoebaCount() const { return m_amoebaCount; }
     // The cave differs from the one opened.
     bool isChanged() const { return m_cave != m_opened; }
+    // Zavřít (and the close control) answered: Ano hands the cave back. True
+    // when the editor is to be hidden (Ano or Ne); Storno keeps it open.
+    bool close(Answer answer, CaveHandBack& handBack);
 
     // Scroll bar maxima in half cells; the last 19 columns (11 rows) in view at the maximum.
     int hScrollMax() const;
