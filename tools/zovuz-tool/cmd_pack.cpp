@@ -1,0 +1,347 @@
+// zovuz-tool pack: turns the readable source of a collection into its .tp file.
+//
+// The source is UTF-8 text, one "key: value" per line; lines starting with "#" are comments and blank lines
+// separate. The keys before the first "cave:" describe the collection:
+//
+//   collection: NAME           author: NAME           description: TEXT
+//   points: N                  congratulation: TEXT
+//
+// "cave: NAME" starts a cave; its keys follow (all but time, diamonds and map may be left out):
+//
+//   description: TEXT   time: N   diamonds: N   points: N [M]   magic: N   amoeba: N   tileset: N
+//   slime: N            start: yes|no             map:
+//
+// "points" of a cave are the points per diamond before and after the exit opens (one number sets both);
+// "start: yes" marks a possible first cave (cave 1 always is). After "map:" come the rows of tile letters,
+// all of one length, up to the next blank line or the end of the file. Everything is checked against what
+// the editor keeps, so a source that packs gives a collection every window can open and play.
+
+#include "commands.h"
+
+#include "cave/cave_line.h"
+#include "cave/cave_record.h"
+#include "cave/collection_file.h"
+#include "cave/cp1250.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+namespace zovuz::tool {
+
+namespace {
+
+constexpr int MinWidth = 19, MaxWidth = 80;
+constexpr int MinHeight = 11, MaxHeight = 50;
+constexpr long MaxStartingPoints = 99999;
+
+struct SourceError {
+    int line;
+    std::string message;
+};
+
+struct Range {
+    long low, high;
+};
+
+std::string trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// The cave being read, with what its keys have said so far.
+struct CaveSource {
+    CaveRecord record;
+    int headerLine = 0;
+    bool start = false;
+    bool haveTime = false, haveDiamonds = false, haveMap = false;
+    std::set<std::string> keysSeen;
+};
+
+class SourceParser {
+public:
+    std::optional<SourceError> parse(std::string_view text, Collection& out);
+
+private:
+    std::optional<SourceError> line(int number, const std::string& text);
+    std::optional<SourceError> collectionKey(const std::string& key, const std::string& value);
+    std::optional<SourceError> caveKey(const std::string& key, const std::string& value);
+    std::optional<SourceError> mapRow(const std::string& row);
+    std::optional<SourceError> endMap();
+    std::optional<SourceError> endCave();
+    std::optional<SourceError> number(const std::string& key, const std::string& value, Range range, long& out);
+    std::optional<SourceError> text(const std::string& key, const std::string& value, std::string& out);
+    SourceError error(std::string message) const { return {m_line, std::move(message)}; }
+
+    Collection m_collection;
+    std::set<std::string> m_collectionKeys;
+    std::optional<CaveSource> m_cave;
+    bool m_inMap = false;
+    int m_line = 0;
+};
+
+std::optional<SourceError> SourceParser::parse(std::string_view text, Collection& out)
+{
+    m_collection = Collection{};
+    m_collection.points.clear();
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        if (auto failure = line(++number, raw))
+            return failure;
+    }
+    m_line = number;
+    if (m_inMap)
+        if (auto failure = endMap())
+            return failure;
+    if (m_cave)
+        if (auto failure = endCave())
+            return failure;
+    m_line = number;
+    for (const char* key : {"collection", "author", "points", "congratulation"})
+        if (!m_collectionKeys.contains(key))
+            return error(std::string("the collection has no \"") + key + ":\"");
+    if (m_collection.caveCount == 0)
+        return error("the collection has no cave");
+    out = m_collection;
+    return std::nullopt;
+}
+
+std::optional<SourceError> SourceParser::line(int number, const std::string& raw)
+{
+    m_line = number;
+    if (m_inMap) {
+        if (!trim(raw).empty())
+            return mapRow(raw);
+        return endMap();
+    }
+    const std::string content = trim(raw);
+    if (content.empty() || content.front() == '#')
+        return std::nullopt;
+    const auto colon = content.find(':');
+    if (colon == std::string::npos)
+        return error("expected \"key: value\", got \"" + content + "\"");
+    const std::string key = trim(std::string_view(content).substr(0, colon));
+    const std::string value = trim(std::string_view(content).substr(colon + 1));
+    if (key == "cave") {
+        if (m_cave)
+            if (auto failure = endCave())
+                return failure;
+        m_line = number;
+        if (m_collection.caveCount == MaxCaves)
+            return error("more than " + std::to_string(MaxCaves) + " caves");
+        m_cave.emplace();
+        m_cave->headerLine = number;
+        return text("cave", value, m_cave->record.Name);
+    }
+    return m_cave ? caveKey(key, value) : collectionKey(key, value);
+}
+
+std::optional<SourceError> SourceParser::collectionKey(const std::string& key, const std::string& value)
+{
+    if (!m_collectionKeys.insert(key).second)
+        return error("\"" + key + ":\" given twice");
+    if (key == "collection")
+        return text(key, value, m_collection.name);
+    if (key == "author")
+        return text(key, value, m_collection.author);
+    if (key == "description")
+        return text(key, value, m_collection.description);
+    if (key == "congratulation")
+        return text(key, value, m_collection.congratulation);
+    if (key == "points") {
+        long points = 0;
+        if (auto failure = number(key, value, {0, MaxStartingPoints}, points))
+            return failure;
+        m_collection.points = std::to_string(points);
+        return std::nullopt;
+    }
+    return error("unknown collection key \"" + key + ":\"");
+}
+
+std::optional<SourceError> SourceParser::caveKey(const std::string& key, const std::string& value)
+{
+    CaveSource& cave = *m_cave;
+    CaveRecord& r = cave.record;
+    if (!cave.keysSeen.insert(key).second)
+        return error("\"" + key + ":\" given twice in this cave");
+    long n = 0;
+    auto numberInto = [&](Range range, int& field) -> std::optional<SourceError> {
+        if (auto failure = number(key, value, range, n))
+            return failure;
+        field = static_cast<int>(n);
+        return std::nullopt;
+    };
+    if (key == "description")
+        return text(key, value, r.Descr);
+    if (key == "time") {
+        cave.haveTime = true;
+        return numberInto({10, 999}, r.TimeLimit);
+    }
+    if (key == "diamonds") {
+        cave.haveDiamonds = true;
+        return numberInto({0, 999}, r.DiamondsNeeded);
+    }
+    if (key == "magic")
+        return numberInto({1, 150}, r.MagicWallTime);
+    if (key == "amoeba")
+        return numberInto({0, 150}, r.AmoebaTime);
+    if (key == "tileset")
+        return numberInto({0, 13}, r.TileSet);
+    if (key == "slime")
+        return numberInto({0, 8}, r.SlimePermeability);
+    if (key == "points") {
+        std::istringstream words(value);
+        std::string closed, open, extra;
+        words >> closed >> open >> extra;
+        if (closed.empty() || !extra.empty())
+            return error("\"points:\" takes one or two numbers");
+        if (auto failure = number(key, closed, {0, 99}, n))
+            return failure;
+        r.DiamondPoints = static_cast<int>(n);
+        if (open.empty()) {
+            r.DiamondPointsOpen = r.DiamondPoints;
+            return std::nullopt;
+        }
+        if (auto failure = number(key, open, {0, 99}, n))
+            return failure;
+        r.DiamondPointsOpen = static_cast<int>(n);
+        return std::nullopt;
+    }
+    if (key == "start") {
+        if (value != "yes" && value != "no")
+            return error("\"start:\" is \"yes\" or \"no\"");
+        cave.start = value == "yes";
+        return std::nullopt;
+    }
+    if (key == "map") {
+        if (!value.empty())
+            return error("the rows of the map start on the line after \"map:\"");
+        m_inMap = true;
+        cave.haveMap = true;
+        return std::nullopt;
+    }
+    return error("unknown cave key \"" + key + ":\"");
+}
+
+std::optional<SourceError> SourceParser::mapRow(const std::string& row)
+{
+    CaveRecord& r = m_cave->record;
+    if (r.Height == 0) {
+        if (row.size() < MinWidth || row.size() > MaxWidth)
+            return error("a row of " + std::to_string(row.size()) + " cells; caves are " +
+                         std::to_string(MinWidth) + " to " + std::to_string(MaxWidth) + " cells wide");
+        r.Width = static_cast<int>(row.size());
+    } else if (static_cast<int>(row.size()) != r.Width) {
+        return error("a row of " + std::to_string(row.size()) + " cells in a cave " + std::to_string(r.Width) +
+                     " cells wide");
+    }
+    if (r.Height == MaxHeight)
+        return error("more than " + std::to_string(MaxHeight) + " rows");
+    for (std::size_t x = 0; x < row.size(); ++x) {
+        const char c = row[x];
+        if (!isTileLetter(c))
+            return error(std::string("unknown tile letter \"") + c + "\" in column " + std::to_string(x + 1));
+        r.setCell(static_cast<int>(x), r.Height, c);
+    }
+    ++r.Height;
+    return std::nullopt;
+}
+
+std::optional<SourceError> SourceParser::endMap()
+{
+    m_inMap = false;
+    const int rows = m_cave->record.Height;
+    if (rows < MinHeight)
+        return error("the map has " + std::to_string(rows) + " rows; caves are " + std::to_string(MinHeight) +
+                     " to " + std::to_string(MaxHeight) + " rows high");
+    return std::nullopt;
+}
+
+std::optional<SourceError> SourceParser::endCave()
+{
+    CaveSource& cave = *m_cave;
+    const CaveRecord& r = cave.record;
+    m_line = cave.headerLine;
+    const std::string which = "cave " + std::to_string(m_collection.caveCount + 1);
+    if (!cave.haveTime || !cave.haveDiamonds || !cave.haveMap)
+        return error(which + " needs \"time:\", \"diamonds:\" and \"map:\"");
+    if (!cave.keysSeen.contains("magic"))
+        cave.record.MagicWallTime = 20;
+    if (!cave.keysSeen.contains("amoeba"))
+        cave.record.AmoebaTime = 50;
+    bool dogOne = false, exit = false;
+    for (int y = 0; y < r.Height; ++y)
+        for (int x = 0; x < r.Width; ++x) {
+            dogOne = dogOne || r.cell(x, y) == '1' || r.cell(x, y) == Tile::OldDog;
+            exit = exit || r.cell(x, y) == Tile::Exit;
+        }
+    if (!dogOne)
+        return error(which + " has no dog 1");
+    if (!exit)
+        return error(which + " has no exit");
+    const int n = ++m_collection.caveCount;
+    m_collection.caves[n] = CaveToLine(cave.record);
+    m_collection.startMarks[n] = n == 1 || cave.start;
+    m_cave.reset();
+    return std::nullopt;
+}
+
+std::optional<SourceError> SourceParser::number(const std::string& key, const std::string& value, Range range,
+                                                long& out)
+{
+    const char* end = value.data() + value.size();
+    const auto [ptr, ec] = std::from_chars(value.data(), end, out);
+    if (value.empty() || ec != std::errc() || ptr != end)
+        return error("\"" + key + ":\" needs a whole number, got \"" + value + "\"");
+    if (out < range.low || out > range.high)
+        return error("\"" + key + ":\" is " + value + ", outside " + std::to_string(range.low) + " to " +
+                     std::to_string(range.high));
+    return std::nullopt;
+}
+
+std::optional<SourceError> SourceParser::text(const std::string& key, const std::string& value, std::string& out)
+{
+    out = utf8ToCp1250(value);
+    if (std::count(out.begin(), out.end(), '?') != std::count(value.begin(), value.end(), '?'))
+        return error("\"" + key + ":\" holds a character that code page 1250 has not");
+    if (out.size() > static_cast<std::size_t>(MaxTextLength))
+        return error("\"" + key + ":\" is " + std::to_string(out.size()) + " bytes long, at most " +
+                     std::to_string(MaxTextLength) + " fit");
+    return std::nullopt;
+}
+
+} // namespace
+
+int runPack(const Args& args, Io& io)
+{
+    constexpr const char* Usage = "usage: zovuz-tool pack SOURCE -o OUT.tp";
+    if (args.size() != 3 || args[1] != "-o")
+        return fail(io, Usage);
+    const std::string& sourcePath = args[0];
+    const std::string& outPath = args[2];
+    const auto source = readWholeFile(sourcePath);
+    if (!source)
+        return fail(io, "cannot read " + sourcePath);
+
+    Collection collection;
+    SourceParser parser;
+    if (const auto failure = parser.parse(*source, collection))
+        return fail(io, sourcePath + ":" + std::to_string(failure->line) + ": " + failure->message);
+    if (const SaveResult saved = writeCollection(outPath, collection); !saved)
+        return fail(io, "cannot write " + outPath + ": " + saved.reason);
+    io.out << "packed " << collection.caveCount << (collection.caveCount == 1 ? " cave" : " caves") << " into "
+           << outPath << '\n';
+    return 0;
+}
+
+} // namespace zovuz::tool
