@@ -15,6 +15,7 @@ const std::vector<Command>& commands()
         {"replay", "FILE.tpr [--dump]", "replay a recording headless and print the state after it", runReplay},
         {"play", "FILE.tp --cave N --keys KEYS [--seed S] [--record OUT.tpr] [--dump]",
          "play a cave with scripted keys, one per tick", runPlay},
+        {"pack", "SOURCE -o OUT.tp", "write a collection from its readable source (UTF-8)", runPack},
     };
     return table;
 }

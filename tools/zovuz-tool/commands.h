@@ -43,5 +43,6 @@ int runEncode(const Args& args, Io& io);
 int runInfo(const Args& args, Io& io);
 int runReplay(const Args& args, Io& io);
 int runPlay(const Args& args, Io& io);
+int runPack(const Args& args, Io& io);
 
 } // namespace zovuz::tool
