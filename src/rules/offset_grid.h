@@ -36,6 +36,18 @@ public:
 
     void fill(const T& value) { m_cells.fill(value); }
 
+    // Cell (x, y) and the cells right of it are contiguous: passes over a row walk a pointer.
+    T* rowFrom(int x, int y)
+    {
+        assert(contains(x, y));
+        return m_cells.data() + index(x, y);
+    }
+    const T* rowFrom(int x, int y) const
+    {
+        assert(contains(x, y));
+        return m_cells.data() + index(x, y);
+    }
+
 private:
     static constexpr int index(int x, int y) { return (y - MinY) * Columns + (x - MinX); }
 

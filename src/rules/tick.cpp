@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "cave/kodovani.h"
 #include "rules/engine.h"
@@ -68,56 +69,18 @@ bool Engine::readReplayLine()
     return true;
 }
 
-void Engine::explosionPass()
-{
-    PlayField& f = m_field;
-    for (int y = 0; y < f.Height; ++y)
-        for (int x = 0; x < f.Width; ++x)
-            if (f.obj(x, y) == Obj::Explosion)
-                ExplosionStep(x, y);
-}
-
 namespace {
 
-// What the main and the final pass do with a cell, by object code, so that the common cells (earth, walls,
-// stones at rest) cost one table look-up instead of a chain of tests.
-enum CellRole : std::uint8_t {
-    Inert = 0,
-    Creature = 1,
-    SlimeCell = 2,
-    GrowsSideways = 3,
-    GrowsUpDown = 4,
-    AmoebaFood = 5, // empty or earth: the amoeba may grow into it
-    AmoebaCell = 6,
-    VacatedCell = 7,
-};
+// Sets of object codes as bit masks (bit code + 1), so that a pass tells the common cells apart with one test.
+constexpr std::uint32_t bit(int code) { return 1u << (code + 1); }
+constexpr std::uint32_t CreatureCodes = bit(Obj::Firefly) | bit(Obj::Butterfly) | bit(Obj::Fly);
+// The cells the final pass acts on, besides those with a raised heading.
+constexpr std::uint32_t FinalPassCodes = CreatureCodes | bit(Obj::Slime) | bit(Obj::Amoeba) | bit(Obj::Vacated);
 
-constexpr std::array<std::uint8_t, 18> RoleTable = [] {
-    std::array<std::uint8_t, 18> table{};
-    table[Obj::Vacated + 1] = VacatedCell;
-    table[Obj::Empty + 1] = AmoebaFood;
-    table[Obj::Earth + 1] = AmoebaFood;
-    table[Obj::Firefly + 1] = Creature;
-    table[Obj::Butterfly + 1] = Creature;
-    table[Obj::Fly + 1] = Creature;
-    table[Obj::Slime + 1] = SlimeCell;
-    table[Obj::GrowingWallH + 1] = GrowsSideways;
-    table[Obj::GrowingWallV + 1] = GrowsUpDown;
-    table[Obj::Amoeba + 1] = AmoebaCell;
-    return table;
-}();
-
-std::uint8_t roleOf(int object)
+bool isOneOf(int code, std::uint32_t codes)
 {
-    const auto index = static_cast<unsigned>(object + 1);
-    return index < RoleTable.size() ? RoleTable[index] : std::uint8_t{Inert};
-}
-
-bool besideAmoeba(const PlayField& f, int x, int y)
-{
-    // One branch for the four neighbours: most cells have no amoeba beside them.
-    return (f.obj(x + 1, y) == Obj::Amoeba) | (f.obj(x - 1, y) == Obj::Amoeba) | (f.obj(x, y - 1) == Obj::Amoeba)
-           | (f.obj(x, y + 1) == Obj::Amoeba);
+    const auto index = static_cast<unsigned>(code + 1);
+    return index < 32 && ((codes >> index) & 1u) != 0;
 }
 
 // A loose object at rest stays put when the cell below is occupied and either not rounded or rounded with
@@ -134,38 +97,76 @@ bool restingObjectStays(const PlayField& f, int x, int y)
     return leftBlocked & rightBlocked;
 }
 
+// Whether a row of object codes holds `code` (1..16). Object codes are -1..16, so no other code has a byte
+// equal to it, and the library's byte search can look through the row.
+bool rowHolds(const std::int16_t* row, int width, std::int16_t code)
+{
+    return std::memchr(row, code, static_cast<std::size_t>(width) * sizeof(std::int16_t)) != nullptr;
+}
+
 } // namespace
+
+void Engine::explosionPass()
+{
+    PlayField& f = m_field;
+    for (int y = 0; y < f.Height; ++y) {
+        const std::int16_t* object = f.ObjectGrid.rowFrom(0, y);
+        if (!rowHolds(object, f.Width, Obj::Explosion))
+            continue;
+        for (int x = 0; x < f.Width; ++x)
+            if (object[x] == Obj::Explosion)
+                ExplosionStep(x, y);
+    }
+}
 
 void Engine::mainPass()
 {
     PlayField& f = m_field;
+    const int width = f.Width;
     f.AmoebaCandidates.clear();
+
+    // Which rows hold amoeba: only a cell in or beside such a row can become a candidate. No rule of this
+    // pass makes new amoeba, so the rows found now cover every candidate.
+    std::array<bool, MaxFieldHeight + 2> amoebaInRow{}; // index y + 1
+    for (int y = 0; y < f.Height; ++y)
+        amoebaInRow[static_cast<std::size_t>(y + 1)] = rowHolds(f.ObjectGrid.rowFrom(0, y), width, Obj::Amoeba);
+
     for (int y = 0; y < f.Height; ++y) {
-        for (int x = 0; x < f.Width; ++x) {
-            if (f.done(x, y))
+        const bool* done = f.DoneGrid.rowFrom(0, y);
+        const std::uint8_t* fall = f.FallGrid.rowFrom(0, y);
+        const std::int16_t* object = f.ObjectGrid.rowFrom(0, y);
+        const std::int16_t* above = f.ObjectGrid.rowFrom(0, y - 1);
+        const std::int16_t* below = f.ObjectGrid.rowFrom(0, y + 1);
+        const auto row = static_cast<std::size_t>(y + 1);
+        const bool amoebaNear = amoebaInRow[row - 1] || amoebaInRow[row] || amoebaInRow[row + 1];
+        for (int x = 0; x < width; ++x) {
+            if (done[x])
                 continue;
             // Each test reads the cell afresh: an earlier one may have changed it.
-            if (f.fall(x, y) >= Fall::Resting) {
-                if (f.fall(x, y) == Fall::Falling)
+            if (fall[x] >= Fall::Resting) {
+                if (fall[x] == Fall::Falling)
                     NewGravitace(x, y);
-                if (f.fall(x, y) == Fall::Resting && !restingObjectStays(f, x, y))
+                if (fall[x] == Fall::Resting && !restingObjectStays(f, x, y))
                     NewGravitace(x, y);
             }
             // At most one of the remaining tests applies: a creature's cell holds the creature or -1 after its
             // move, and slime and growing walls change only the cells beside them.
-            const std::uint8_t role = roleOf(f.obj(x, y));
-            if (role == Inert)
-                continue;
-            if (role == AmoebaFood) {
-                if (besideAmoeba(f, x, y))
+            const int o = object[x];
+            if (o == Obj::Empty || o == Obj::Earth) {
+                // One branch for the four neighbours: most cells have no amoeba beside them.
+                if (amoebaNear
+                    && ((object[x + 1] == Obj::Amoeba) | (object[x - 1] == Obj::Amoeba) | (above[x] == Obj::Amoeba)
+                        | (below[x] == Obj::Amoeba)))
                     f.AmoebaCandidates.push_back(CellPos{x, y});
-            } else if (role == Creature) {
+            } else if (o < Obj::Firefly) {
+                continue;
+            } else if (isOneOf(o, CreatureCodes)) {
                 Potvory(x, y);
-            } else if (role == SlimeCell) {
+            } else if (o == Obj::Slime) {
                 Slime(x, y);
-            } else if (role == GrowsSideways) {
+            } else if (o == Obj::GrowingWallH) {
                 GrowingWallH(x, y);
-            } else if (role == GrowsUpDown) {
+            } else if (o == Obj::GrowingWallV) {
                 GrowingWallV(x, y);
             }
         }
@@ -226,32 +227,39 @@ void Engine::deadDogs()
 void Engine::finalPass()
 {
     PlayField& f = m_field;
+    const int width = f.Width;
     f.AmoebaCount = 0;
     for (int y = 0; y < f.Height; ++y) {
-        for (int x = 0; x < f.Width; ++x) {
-            f.done(x, y) = false;
-            std::uint8_t role = roleOf(f.obj(x, y));
+        // The pass clears each cell's mark as it reaches it. Only an explosion started here marks cells, so the
+        // row is cleared at once and again behind an explosion's cell: the marks it left on cells already
+        // passed stay for the next tick's main pass.
+        bool* done = f.DoneGrid.rowFrom(0, y);
+        std::fill(done, done + width, false);
+        std::int16_t* object = f.ObjectGrid.rowFrom(0, y);
+        std::uint8_t* dir = f.DirGrid.rowFrom(0, y);
+        for (int x = 0; x < width; ++x) {
             // Most cells: nothing to redraw, no heading to restore.
-            if ((role == Inert || role == AmoebaFood) && f.dir(x, y) <= 4)
+            if (!isOneOf(object[x], FinalPassCodes) && dir[x] <= 4)
                 continue;
-            if (role == SlimeCell)
+            if (object[x] == Obj::Slime)
                 PREKR(x, y);
-            if (role == AmoebaCell) {
+            if (object[x] == Obj::Amoeba) {
                 PREKR(x, y);
                 AmoebaFinalStep(x, y);
             }
             // A creature that moved in this tick gets its plain heading back.
-            if (f.dir(x, y) > 4 && f.obj(x, y) != Obj::Explosion) {
-                f.dir(x, y) = static_cast<std::uint8_t>(f.dir(x, y) / 10);
+            if (dir[x] > 4 && object[x] != Obj::Explosion) {
+                dir[x] = static_cast<std::uint8_t>(dir[x] / 10);
                 PREKR(x, y);
             }
-            role = roleOf(f.obj(x, y));
-            if (role == VacatedCell) {
-                f.obj(x, y) = Obj::Empty;
+            if (object[x] == Obj::Vacated) {
+                object[x] = Obj::Empty;
                 PREKR(x, y);
-            } else if (role == Creature) {
+            } else if (isOneOf(object[x], CreatureCodes)) {
                 // Only a creature can explode on touching a dog or an amoeba.
                 ContactTest(x, y);
+                if (object[x] == Obj::Explosion)
+                    std::fill(done + x + 1, done + width, false);
             }
         }
     }
