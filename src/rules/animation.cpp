@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/engine.h"
+#include "rules/row_scan.h"
 
 namespace zovuz {
 
@@ -34,10 +35,15 @@ void Engine::Animace()
             f.MagicWallState = 2;
             ShowMessage("Kouzelná zeď přestala kouzlit.", Colours::MagicWall);
         }
-        for (int y = 0; y < f.Height; ++y)
+        for (int y = 0; y < f.Height; ++y) {
+            const std::int16_t* object = f.ObjectGrid.rowFrom(0, y);
+            if (!rowHolds(object, f.Width, Obj::Wall))
+                continue;
+            const std::uint8_t* fall = f.FallGrid.rowFrom(0, y);
             for (int x = 0; x < f.Width; ++x)
-                if (f.obj(x, y) == Obj::Wall && f.fall(x, y) == 0)
+                if (object[x] == Obj::Wall && fall[x] == Fall::Fixed)
                     m_view.paintMagicWallOverlay(x, y, frame);
+        }
     }
 
     if (!f.ExitOpen && f.DiamondsCollected == f.DiamondsNeeded) {
@@ -55,10 +61,14 @@ void Engine::Animace()
             m_view.setSpriteFrame(Slot::Exit, 0);
         m_exitBlink = m_exitBlink + 1 == 4 ? 0 : m_exitBlink + 1;
         if (m_exitBlink % 2 == 0)
-            for (int y = 0; y < f.Height; ++y)
+            for (int y = 0; y < f.Height; ++y) {
+                const std::int16_t* object = f.ObjectGrid.rowFrom(0, y);
+                if (!rowHolds(object, f.Width, Obj::Exit))
+                    continue;
                 for (int x = 0; x < f.Width; ++x)
-                    if (f.obj(x, y) == Obj::Exit)
+                    if (object[x] == Obj::Exit)
                         PREKR(x, y);
+            }
     }
 }
 

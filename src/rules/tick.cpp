@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "cave/kodovani.h"
 #include "rules/engine.h"
 #include "rules/recording_format.h"
+#include "rules/row_scan.h"
 #include "rules/scramble_adapter.h"
 
 namespace zovuz {
@@ -95,13 +95,6 @@ bool restingObjectStays(const PlayField& f, int x, int y)
     const bool leftBlocked = (f.obj(x - 1, y) != Obj::Empty) | (f.obj(x - 1, y + 1) != Obj::Empty);
     const bool rightBlocked = (f.obj(x + 1, y) != Obj::Empty) | (f.obj(x + 1, y + 1) != Obj::Empty);
     return leftBlocked & rightBlocked;
-}
-
-// Whether a row of object codes holds `code` (1..16). Object codes are -1..16, so no other code has a byte
-// equal to it, and the library's byte search can look through the row.
-bool rowHolds(const std::int16_t* row, int width, std::int16_t code)
-{
-    return std::memchr(row, code, static_cast<std::size_t>(width) * sizeof(std::int16_t)) != nullptr;
 }
 
 } // namespace
