@@ -220,6 +220,10 @@ TEST(Replay, RecordedRandomGameReplaysToTheSameState)
 
     EXPECT_EQ(DumpState(replay, true), gameDump);
     EXPECT_EQ(replay.ticks(), game.ticks());
+    // A cell a creature has just left is never painted.
+    for (const RecordingView* v : {&view, &replayView})
+        for (const std::string& call : v->callsStartingWith("paint "))
+            EXPECT_FALSE(call.ends_with(" -1")) << call;
     EXPECT_EQ(replay.field().Body, game.field().Body);
     // Every comment written comes back in cyan.
     const auto comments = view.callsStartingWith("comment?");

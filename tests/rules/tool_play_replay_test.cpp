@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "cave/cave_line.h"
@@ -61,6 +62,18 @@ TEST_F(ToolPlayReplay, WonGameRecordsAndReplaysToTheSameDump)
     ASSERT_EQ(played.status, 0) << played.err;
     EXPECT_NE(played.out.find("won: yes\n"), std::string::npos);
     EXPECT_NE(played.out.find("ticks: 44\n"), std::string::npos);
+
+    // The cave line and one line per tick, each ended by CR LF; the winning tick's line has no separator.
+    std::ifstream file(recording, std::ios::binary);
+    const std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::size_t lineEnds = 0;
+    for (std::size_t at = contents.find("\r\n"); at != std::string::npos; at = contents.find("\r\n", at + 2))
+        ++lineEnds;
+    EXPECT_EQ(lineEnds, 45u);
+    EXPECT_TRUE(contents.ends_with("\r\n"));
+    EXPECT_NE(contents[contents.size() - 3], ' ');
+    const std::size_t lastLineStart = contents.rfind("\r\n", contents.size() - 3);
+    EXPECT_EQ(contents[lastLineStart - 1], ' ');
 
     const ToolRun replayed = runTool({"replay", recording, "--dump"});
     EXPECT_EQ(replayed.status, 0) << replayed.err;
