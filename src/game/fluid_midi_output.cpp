@@ -60,6 +60,9 @@ bool FluidMidiOutput::prepareSynth()
         return false;
     fluid_settings_setnum(m_settings, "synth.sample-rate", SampleRate);
     fluid_settings_setnum(m_settings, "synth.gain", 0.6);
+    // Dry drums: a reverb tail would go on sounding after the tick has silenced the notes.
+    fluid_settings_setint(m_settings, "synth.reverb.active", 0);
+    fluid_settings_setint(m_settings, "synth.chorus.active", 0);
     // Short periods: a drum sounds within a few milliseconds of its tick.
     fluid_settings_setint(m_settings, "audio.period-size", 256);
     fluid_settings_setint(m_settings, "audio.periods", 4);

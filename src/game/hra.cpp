@@ -368,7 +368,8 @@ void Hra::setRestartPulse(int level, bool replay)
 void Hra::toggleRecordMark()
 {
     QLabel* mark = m_messageBar->recordMark();
-    mark->setVisible(mark->isHidden());
+    // The winning tick runs to its end after the recording was saved: the mark stays off then.
+    mark->setVisible(mark->isHidden() && !m_engine.won());
 }
 
 } // namespace zovuz

@@ -108,6 +108,7 @@ public:
     QtKeyState& keys() { return m_keys; }
     int cellSize() const { return m_layout.cell; }
     bool tickRunning() const { return m_tmrHra.isRunning(); }
+    bool tickFiring() const { return m_tmrHra.isFiring(); }
     bool countdownRunning() const { return m_tmrSeconds.isRunning(); }
     bool messageTimerRunning() const { return m_tmrMsg.isRunning(); }
     QMenu* windowMenu() const { return m_popupM; }

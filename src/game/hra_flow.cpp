@@ -92,6 +92,7 @@ void Hra::beginSetUp()
     if (m_engine.replaying())
         m_startPanel->lblNumb()->setText(QStringLiteral("R"));
     m_tmrHra.stop();
+    m_tmrSeconds.stop();
     m_startPanel->chkRec()->hide();
     m_messageBar->recordMark()->hide();
     m_messageBar->replayMark()->hide();

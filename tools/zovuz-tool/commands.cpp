@@ -16,6 +16,8 @@ const std::vector<Command>& commands()
         {"play", "FILE.tp --cave N --keys KEYS [--seed S] [--record OUT.tpr] [--dump]",
          "play a cave with scripted keys, one per tick", runPlay},
         {"pack", "SOURCE -o OUT.tp", "write a collection from its readable source (UTF-8)", runPack},
+        {"render", "FILE.tp --cave N [--cell PIXELS] -o OUT.png", "draw a cave as the game shows it at set-up",
+         runRender},
     };
     return table;
 }

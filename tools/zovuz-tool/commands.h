@@ -44,5 +44,6 @@ int runInfo(const Args& args, Io& io);
 int runReplay(const Args& args, Io& io);
 int runPlay(const Args& args, Io& io);
 int runPack(const Args& args, Io& io);
+int runRender(const Args& args, Io& io);
 
 } // namespace zovuz::tool

@@ -1,0 +1,140 @@
+// The real dialogs: Czech buttons on the message box, and the save dialog giving a typed name the extension of
+// its filter. Each dialog is driven from a timer while it runs its own event loop.
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+#include "dialogs/qt_dialogs.h"
+
+using namespace zovuz;
+
+namespace {
+
+// Runs `act` on the first modal dialog of type T once it is open.
+template <typename T>
+void whenOpen(std::function<void(T*)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+QStringList buttonTexts(QMessageBox* box)
+{
+    QStringList texts;
+    for (QAbstractButton* button : box->buttons())
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+QAbstractButton* buttonWithText(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageBoxButtonsAreCzech_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("ok") << int(MessageButtons::Ok) << QStringList{"OK"} << "OK" << int(MessageAnswer::Ok);
+        QTest::newRow("yes no") << int(MessageButtons::YesNo) << QStringList{"Ano", "Ne"} << "Ne"
+                                << int(MessageAnswer::No);
+        QTest::newRow("yes no cancel") << int(MessageButtons::YesNoCancel) << QStringList{"Ano", "Ne", "Storno"}
+                                       << "Storno" << int(MessageAnswer::Cancel);
+        QTest::newRow("yes") << int(MessageButtons::YesNoCancel) << QStringList{"Ano", "Ne", "Storno"} << "Ano"
+                             << int(MessageAnswer::Yes);
+    }
+
+    void messageBoxButtonsAreCzech()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QStringList shown;
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenOpen<QMessageBox>([&](QMessageBox* box) {
+            shown = buttonTexts(box);
+            title = box->windowTitle();
+            icon = box->icon();
+            buttonWithText(box, press)->click();
+        });
+        QtDialogs dialogs;
+        const MessageAnswer result = dialogs.message(nullptr, QStringLiteral("Text"), QString(),
+                                                     MessageIcon::Question, MessageButtons(buttons));
+        QCOMPARE(shown, texts);
+        QCOMPARE(int(result), answer);
+        // A box without a title of its own carries the program's.
+        QCOMPARE(title, QStringLiteral("Zovuz beta4"));
+        QCOMPARE(icon, QMessageBox::Question);
+    }
+
+    void aTypedNameWithoutExtensionGetsTheFiltersExtension()
+    {
+        QTemporaryDir folder;
+        QString title;
+        QStringList filters;
+        whenOpen<QFileDialog>([&](QFileDialog* dialog) {
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("moje hra"));
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+        });
+        QtDialogs dialogs;
+        const QString path = dialogs.ShowSaveDialog(
+            nullptr, QString::fromUtf8("Uložit záznam"),
+            {{QString::fromUtf8("Záznamy her (*.tpr)"), QStringLiteral("*.tpr")}}, folder.path(),
+            FileDialogOption::PromptOverwrite | FileDialogOption::HideReadOnly, QStringLiteral("*.tpn"));
+        QCOMPARE(title, QString::fromUtf8("Uložit záznam"));
+        QCOMPARE(filters, QStringList{QString::fromUtf8("Záznamy her (*.tpr)")});
+        QCOMPARE(path, folder.filePath(QStringLiteral("moje hra.tpr")));
+    }
+
+    void aCancelledFileDialogGivesTheEmptyText()
+    {
+        QTemporaryDir folder;
+        whenOpen<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+        QtDialogs dialogs;
+        QCOMPARE(dialogs.ShowSaveDialog(nullptr, QStringLiteral("x"), {{QStringLiteral("a"), QStringLiteral("*.tp")}},
+                                        folder.path(), FileDialogOption::PromptOverwrite, QStringLiteral("*.tp")),
+                 QString());
+    }
+
+    void filterNames()
+    {
+        QCOMPARE(qtNameFilter({QString::fromUtf8("Záznamy her (*.tpr)"), QStringLiteral("*.tpr")}),
+                 QString::fromUtf8("Záznamy her (*.tpr)"));
+        QCOMPARE(qtNameFilter({QStringLiteral("Sady"), QStringLiteral("*.tp")}), QStringLiteral("Sady (*.tp)"));
+        QCOMPARE(extensionOfPattern(QStringLiteral("*.tpr")), QStringLiteral("tpr"));
+        QCOMPARE(extensionOfPattern(QStringLiteral("*.*")), QString());
+        QCOMPARE(extensionOfPattern(QStringLiteral("*")), QString());
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

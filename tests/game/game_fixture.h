@@ -1,0 +1,64 @@
+#pragma once
+
+// What the window tests share: caves drawn as text, collection files in a temporary folder, and a game window
+// wired to a scripted dialog seam and a capturing MIDI output.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capture_midi_output.h"
+#include "game/hra.h"
+#include "game/midi_synth.h"
+#include "rules/random_source.h"
+#include "scripted_dialogs.h"
+
+namespace zovuz::testing {
+
+// A cave drawn row by row in tile letters, with its numbers.
+struct CaveDrawing {
+    std::vector<std::string> rows;
+    int time = 150;
+    int diamondsNeeded = 0;
+    int diamondPoints = 5;
+    int diamondPointsOpen = 10;
+    int tileSet = 0;
+    const char* name = "Zkušební komnata"; // UTF-8
+    const char* description = "Popis komnaty";
+};
+
+// The cave's line (code page 1250), as collections store it unscrambled.
+std::string caveLine(const CaveDrawing& cave);
+
+// Writes a collection of these caves (cave 1 marked as a starting cave) and returns its path.
+QString writeCollectionFile(const QString& folder, const std::vector<CaveDrawing>& caves,
+                            const char* name = "Sada na zkoušku", const char* congratulation = "Gratuluji!");
+
+struct HraRig {
+    explicit HraRig(int cellSize = 32);
+
+    ScriptedDialogs dialogs;
+    CaptureMidiOutput output;
+    MIDISynth midi{output};
+    SeededRandom random{20260501};
+    QTemporaryDir folder;
+    std::unique_ptr<Hra> hra;
+
+    QString text(const char* objectName) const;
+    QLabel* label(const char* objectName) const;
+    QWidget* widget(const char* objectName) const;
+    QPushButton* button(const char* objectName) const;
+    QString message() const { return text("Message1"); }
+    QColor messageColour() const;
+
+    void start() const;
+    void tick(int count = 1) const;
+    // The dog's cell of the running cave.
+    QPoint dog(int number = 1) const;
+};
+
+} // namespace zovuz::testing

@@ -1,0 +1,67 @@
+#include "commands.h"
+
+#include <QImage>
+#include <QString>
+
+#include <charconv>
+#include <ostream>
+
+#include "cave/cave_line.h"
+#include "game/cave_render.h"
+
+namespace zovuz::tool {
+
+namespace {
+
+constexpr const char* RenderUsage = "usage: zovuz-tool render FILE.tp --cave N [--cell PIXELS] -o OUT.png";
+constexpr int DefaultCell = 50;
+constexpr int SmallestCell = 8;
+constexpr int LargestCell = 200;
+
+bool parseInt(const std::string& text, int& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+int runRender(const Args& args, Io& io)
+{
+    std::string path;
+    std::string out;
+    int cave = -1;
+    int cell = DefaultCell;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--cave" && hasValue) {
+            if (!parseInt(args[++i], cave) || cave < 1)
+                return fail(io, RenderUsage);
+        } else if (arg == "--cell" && hasValue) {
+            if (!parseInt(args[++i], cell) || cell < SmallestCell || cell > LargestCell)
+                return fail(io, "the cell size must be " + std::to_string(SmallestCell) + " to "
+                                    + std::to_string(LargestCell) + " pixels");
+        } else if (arg == "-o" && hasValue) {
+            out = args[++i];
+        } else if (path.empty() && !arg.starts_with("-")) {
+            path = arg;
+        } else {
+            return fail(io, RenderUsage);
+        }
+    }
+    if (path.empty() || out.empty() || cave < 1)
+        return fail(io, RenderUsage);
+
+    const std::string line = FetchCaveLine(path, cave);
+    if (line.empty())
+        return fail(io, "no cave " + std::to_string(cave) + " in " + path);
+    const QImage picture = renderCave(line, cell);
+    if (!picture.save(QString::fromLocal8Bit(out.c_str()), "PNG"))
+        return fail(io, "cannot write " + out);
+    io.out << out << ": " << picture.width() << 'x' << picture.height() << '\n';
+    return 0;
+}
+
+} // namespace zovuz::tool
