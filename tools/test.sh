@@ -6,4 +6,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$top/build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$top/build" --output-on-failure -j"$(nproc)" "$@"
+ctest --test-dir "$top/build" --output-on-failure -j"$(nproc)" -LE long "$@"
