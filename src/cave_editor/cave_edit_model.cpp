@@ -77,10 +77,7 @@ const PropertyBoxSpec& propertyBoxSpec(PropertyBox box)
 CaveEditModel::CaveEditModel(const Edition& edition, UniformSource random)
     : m_withSlime(edition.caveLineHasSlime), m_random(random ? std::move(random) : systemRandom())
 {
-    for (int e = 0; e < PaletteSize; ++e)
-        m_letters[e] = defaultLetter(e);
-    m_choice[Buttons::Left] = Entry::Diamond;
-    m_choice[Buttons::Right] = Entry::Empty;
+    resetPalette();
     m_cave.Cells.fill(Tile::Empty);
     m_opened = m_cave;
 }
@@ -173,7 +170,7 @@ void CaveEditModel::fillFormalityFromCave()
     m_formality.descr = m_cave.Descr;
     m_formality.width = std::to_string(m_cave.Width);
     m_formality.height = std::to_string(m_cave.Height);
-    m_formality.tileSet = std::clamp(m_cave.TileSet, 0, TileSetCount - 1);
+    m_formality.tileSet = std::clamp(m_cave.TileSet, 0, EditorTileSetCount - 1);
 }
 
 void CaveEditModel::setCave(CaveRecord cave)
@@ -220,6 +217,15 @@ std::string CaveEditModel::tooltipOf(int entry) const
     if (entry == Entry::Dog)
         return "Zovuz " + std::string(1, m_letters[Entry::Dog]);
     return std::string(fixedTooltip(entry));
+}
+
+void CaveEditModel::resetPalette()
+{
+    for (int e = 0; e < PaletteSize; ++e)
+        m_letters[e] = defaultLetter(e);
+    m_choice = {};
+    m_choice[Buttons::Left] = Entry::Diamond;
+    m_choice[Buttons::Right] = Entry::Empty;
 }
 
 void CaveEditModel::setDog(int n)
@@ -338,7 +344,7 @@ void CaveEditModel::VlOK_Click(FormalityFields fields)
 {
     fields.name = fields.name.substr(0, MaxTextLength);
     fields.descr = fields.descr.substr(0, MaxTextLength);
-    fields.tileSet = std::clamp(fields.tileSet, 0, TileSetCount - 1);
+    fields.tileSet = std::clamp(fields.tileSet, 0, EditorTileSetCount - 1);
     m_formality = fields;
     asOneStep([&] {
         m_cave.Name = fields.name;

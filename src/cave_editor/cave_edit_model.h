@@ -66,7 +66,8 @@ struct FormalityFields {
     bool operator==(const FormalityFields&) const = default;
 };
 
-constexpr int TileSetCount = 14;
+// The tile sets the dialog's slider offers (the game's theme draws the same fourteen).
+constexpr int EditorTileSetCount = 14;
 
 // The Editace menu as it is to be shown when it opens.
 struct EditMenu {
@@ -132,6 +133,11 @@ public:
     void setFireflyFacing(int item);   // 0 down, 1 left, 2 up, 3 right
     void setButterflyFacing(int item); // 0 down, 1 left, 2 up, 3 right
     void setGrowingWall(int item);     // 1 horizontal, 2 vertical
+    // The palette as a new editor window has it: Drahokam left, Prázdno right,
+    // the firefly turned down, the butterfly right, the horizontal wall, dog 1.
+    // The window's close control leaves the editor, which starts afresh from here.
+    void resetPalette();
+
     int fireflyFacing() const;
     int butterflyFacing() const;
     int growingWall() const;

@@ -204,3 +204,25 @@ TEST(Palette, ButtonStateFromTheMouse)
     EXPECT_EQ(buttonState(false, false, true), Buttons::Middle);
     EXPECT_EQ(buttonState(true, false, true), Buttons::Middle);
 }
+
+TEST(Palette, ResetReturnsToTheNewWindowsPaletteAndKeepsTheCave)
+{
+    CaveEditModel model;
+    model.OpenCave(lineOf(smallCave({"Q;V"})));
+    model.choose(Entry::Amoeba, Buttons::Left);
+    model.choose(Entry::Stone, Buttons::Right);
+    model.setDog(4);
+    model.setButterflyFacing(2);
+    ASSERT_EQ(model.letterOf(Entry::Firefly), 'Q');
+    ASSERT_EQ(model.letterOf(Entry::GrowingWall), 'V');
+
+    model.resetPalette();
+
+    EXPECT_EQ(model.choice(Buttons::Left), Entry::Diamond);
+    EXPECT_EQ(model.choice(Buttons::Right), Entry::Empty);
+    EXPECT_EQ(model.letterOf(Entry::Firefly), 'F');
+    EXPECT_EQ(model.letterOf(Entry::Butterfly), 'B');
+    EXPECT_EQ(model.letterOf(Entry::GrowingWall), 'E');
+    EXPECT_EQ(model.CurrentDog(), 1);
+    EXPECT_EQ(topRows(model, 1).front(), padded({"Q;V"}).front());
+}

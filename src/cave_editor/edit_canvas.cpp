@@ -1,0 +1,82 @@
+#include "cave_editor/edit_canvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include "cave_editor/cave_edit_model.h"
+#include "cave_editor/editor_pictures.h"
+
+namespace zovuz {
+
+int paintingButtons(Qt::MouseButtons buttons)
+{
+    return buttonState(buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton),
+                       buttons.testFlag(Qt::MiddleButton));
+}
+
+EditCanvas::EditCanvas(const CaveEditModel& model, const EditorPictures& pictures, QWidget* parent)
+    : QWidget(parent), m_model(model), m_pictures(pictures)
+{
+    setObjectName(QStringLiteral("EditKom"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The right button paints; it never asks for a context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setCursor(Qt::CrossCursor);
+    fitToCave();
+}
+
+void EditCanvas::fitToCave()
+{
+    setFixedSize(CellPixels * std::max(m_model.width(), 0), CellPixels * std::max(m_model.height(), 0));
+    update();
+}
+
+void EditCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, Qt::black);
+    const int tileSet = m_model.cave().TileSet;
+    const int x0 = std::max(0, area.left() / CellPixels);
+    const int y0 = std::max(0, area.top() / CellPixels);
+    const int x1 = std::min(m_model.width() - 1, area.right() / CellPixels);
+    const int y1 = std::min(m_model.height() - 1, area.bottom() / CellPixels);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            painter.drawImage(QPoint(x * CellPixels, y * CellPixels), m_pictures.cell(m_model.cell(x, y), tileSet));
+}
+
+void EditCanvas::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(event->position().toPoint(), paintingButtons(event->buttons()));
+}
+
+void EditCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    emit moved(event->position().toPoint(), paintingButtons(event->buttons()));
+}
+
+void EditCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A stroke ends when the last button is let go; while one is still held the drag goes on with it.
+    if (event->buttons() == Qt::NoButton)
+        emit released();
+}
+
+void EditCanvas::wheelEvent(QWheelEvent* event)
+{
+    const bool sideways = event->modifiers().testFlag(Qt::ShiftModifier) || event->angleDelta().y() == 0;
+    m_wheelRest += sideways && event->angleDelta().x() != 0 ? event->angleDelta().x() : event->angleDelta().y();
+    // One notch (120 eighths of a degree) scrolls one half cell.
+    const int steps = m_wheelRest / 120;
+    m_wheelRest -= steps * 120;
+    if (steps != 0)
+        emit wheelSteps(-steps, sideways ? Qt::Horizontal : Qt::Vertical);
+    event->accept();
+}
+
+} // namespace zovuz

@@ -1,0 +1,50 @@
+#pragma once
+
+// The canvas EditKom: the whole cave at 26 pixels a cell, lying inside the viewport Ram, which shows 19 x 11 cells
+// of it. It draws every exposed cell from the model's letters (a cell's picture follows from its letter and the
+// tile set), so it holds no picture of its own and never goes stale; scrolling only moves it.
+//
+// Mouse presses and moves on it are reported with the button state the painting rules use (1 left, 2 right,
+// 3 both, 4 middle). While a button is held the canvas keeps the mouse and reports positions also outside
+// itself; the model ignores those.
+
+#include <QWidget>
+
+namespace zovuz {
+
+class CaveEditModel;
+class EditorPictures;
+
+class EditCanvas final : public QWidget {
+    Q_OBJECT
+
+public:
+    EditCanvas(const CaveEditModel& model, const EditorPictures& pictures, QWidget* parent);
+
+    // Takes the cave's size: 26 * Width x 26 * Height pixels.
+    void fitToCave();
+
+signals:
+    void pressed(QPoint pixel, int buttons);
+    void moved(QPoint pixel, int buttons);
+    void released();
+    // The wheel turned over the canvas: steps of the vertical scroll bar, or of the horizontal one with Shift.
+    void wheelSteps(int steps, Qt::Orientation orientation);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    const CaveEditModel& m_model;
+    const EditorPictures& m_pictures;
+    int m_wheelRest = 0; // eighths of a degree not yet turned into steps
+};
+
+// The button state of the painting rules from Qt's buttons.
+int paintingButtons(Qt::MouseButtons buttons);
+
+} // namespace zovuz

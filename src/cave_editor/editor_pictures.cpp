@@ -1,0 +1,52 @@
+#include "cave_editor/editor_pictures.h"
+
+#include "cave/cave_record.h"
+#include "cave_editor/cave_edit_model.h"
+#include "game/theme_names.h"
+
+namespace zovuz {
+
+namespace {
+
+// "H" is how older caves wrote dog 1; it is drawn as dog 1.
+char drawnLetter(char letter)
+{
+    return letter == Tile::OldDog ? '1' : letter;
+}
+
+} // namespace
+
+EditorPictures::EditorPictures() : m_cells(CellPixels) {}
+
+const QImage& EditorPictures::cell(char letter, int tileSet) const
+{
+    if (tileSet != m_tileSet) {
+        m_tileSet = tileSet;
+        for (int c = 0; c < 256; ++c)
+            m_byLetter[std::size_t(c)] = m_cells.id(paletteElement(drawnLetter(char(c)), tileSet));
+    }
+    return m_cells.image(m_byLetter[std::size_t(static_cast<unsigned char>(letter))]);
+}
+
+QPixmap EditorPictures::entry(char letter, int tileSet, int side) const
+{
+    const quint64 key = (quint64(static_cast<unsigned char>(letter)) << 40) | (quint64(quint32(tileSet)) << 8)
+                        | quint64(side & 0xFF);
+    auto found = m_entries.constFind(key);
+    if (found == m_entries.constEnd())
+        found = m_entries.insert(
+            key, QPixmap::fromImage(SpriteCache::render(paletteElement(drawnLetter(letter), tileSet), QSize(side, side))));
+    return *found;
+}
+
+QPixmap EditorPictures::diamondIcon(int side)
+{
+    return QPixmap::fromImage(SpriteCache::render(diamondIconElement(), QSize(side, side)));
+}
+
+QPixmap EditorPictures::tileSetPreview(int tileSet, int side)
+{
+    return QPixmap::fromImage(SpriteCache::render(earthElement(tileSet), QSize(side, side)));
+}
+
+} // namespace zovuz

@@ -1,0 +1,414 @@
+// The cave editor window: building it, the palette and the canvas events, scrolling, test play and leaving.
+
+#include "cave_editor/frm_main.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "cave_editor/edit_canvas.h"
+#include "cave_editor/editor_texts.h"
+#include "cave_editor/frm_formality.h"
+#include "cave_editor/palette_widgets.h"
+#include "cave_editor/property_strip.h"
+#include "dialogs/dialogs.h"
+#include "game/game_font.h"
+#include "game/hra.h"
+
+namespace zovuz {
+
+namespace {
+
+// The client area below the menu bar. The palette row and its markers end at 398; Zavřít stands below the two
+// entries it would otherwise cover.
+constexpr QSize ClientSize(524, 425);
+constexpr QRect ZavritPlace(453, 400, 65, 21);
+constexpr int HalfCell = CellPixels / 2;
+constexpr int PaletteTop = 358;
+constexpr int MarkerTop = 389;
+
+// The left edge of each shown entry in the palette row.
+int paletteLeft(int entry)
+{
+    switch (entry) {
+    case Entry::Empty: return 4;
+    case Entry::Earth: return 36;
+    case Entry::Diamond: return 68;
+    case Entry::Stone: return 100;
+    case Entry::Wall: return 132;
+    case Entry::SteelWall: return 164;
+    case Entry::Exit: return 196;
+    case Entry::MagicStone: return 228;
+    case Entry::MagicWall: return 260;
+    case Entry::GrowingWall: return 292;
+    case Entry::Firefly: return 326;
+    case Entry::Butterfly: return 358;
+    case Entry::Fly: return 390;
+    case Entry::Amoeba: return 422;
+    case Entry::Slime: return 454;
+    case Entry::Dog: return 489;
+    default: return -100;
+    }
+}
+
+// The viewport Ram: a sunken frame two pixels wide around a black inside of exactly 19 x 11 cells.
+class RamFrame final : public QWidget {
+public:
+    static constexpr int Border = 2;
+
+    explicit RamFrame(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Ram")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(64, 64, 64));
+        painter.fillRect(rect().adjusted(1, 1, 0, 0), Qt::white);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(128, 128, 128));
+        painter.fillRect(rect().adjusted(Border, Border, -Border, -Border), Qt::black);
+    }
+};
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    widget->setPalette(colours);
+}
+
+// The Test button's face: a small green "play" triangle.
+QIcon testIcon()
+{
+    QPixmap face(9, 9);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath triangle;
+    triangle.moveTo(1.5, 0.5);
+    triangle.lineTo(8.5, 4.5);
+    triangle.lineTo(1.5, 8.5);
+    triangle.closeSubpath();
+    painter.fillPath(triangle, QColor(0, 150, 0));
+    return QIcon(face);
+}
+
+Answer answerOf(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Yes: return Answer::Ano;
+    case MessageAnswer::No: return Answer::Ne;
+    default: return Answer::Storno;
+    }
+}
+
+} // namespace
+
+frmMain::frmMain(const CaveEditorServices& services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_dialogs(services.dialogs),
+      m_hra(services.hra),
+      m_handBack(services.handBack),
+      m_model(services.edition, services.random)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromUtf8(EditorText::WindowTitle));
+    setFont(gameFont(8.25));
+
+    buildCentral();
+    buildMenus();
+    m_formality = new frmFormality(m_model, this);
+
+    // Until the first OpenCave the canvas is empty.
+    showCaveAnew();
+    showPalette();
+    showMarkers();
+
+    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    connect(&m_hra, &Hra::HraRest, this, &frmMain::HraRest);
+    connect(&m_hra, &Hra::testPlayEnded, this, [this] {
+        if (!m_testPlaying)
+            return;
+        m_testPlaying = false;
+        show();
+        activateWindow();
+    });
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildCentral()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Client"));
+    setBackground(central, QColor(0xA0, 0xA0, 0xA0));
+    central->setFixedSize(ClientSize);
+    setCentralWidget(central);
+
+    m_strip = new PropertyStrip(m_model, central);
+    m_strip->setGeometry(0, 0, ClientSize.width(), 37);
+    connect(m_strip, &PropertyStrip::committed, this, &frmMain::showUndoState);
+
+    buildViewport(central);
+    buildPalette(central);
+
+    m_command4 = new QPushButton(QString::fromUtf8(EditorText::Close), central);
+    m_command4->setObjectName(QStringLiteral("Command4"));
+    m_command4->setGeometry(ZavritPlace);
+    connect(m_command4, &QPushButton::clicked, this, &frmMain::Zavrit);
+}
+
+void frmMain::buildViewport(QWidget* central)
+{
+    m_ram = new RamFrame(central);
+    m_ram->setGeometry(4, 39, 498, 290);
+    m_view = new QWidget(m_ram);
+    m_view->setObjectName(QStringLiteral("RamInside"));
+    m_view->setGeometry(RamFrame::Border, RamFrame::Border, 19 * CellPixels, 11 * CellPixels);
+    setBackground(m_view, Qt::black);
+
+    m_canvas = new EditCanvas(m_model, m_pictures, m_view);
+    connect(m_canvas, &EditCanvas::pressed, this, [this](QPoint pixel, int buttons) {
+        m_model.mouseDown(pixel.x(), pixel.y(), buttons);
+        showEverything();
+    });
+    connect(m_canvas, &EditCanvas::moved, this, [this](QPoint pixel, int buttons) {
+        if (buttons == Buttons::None)
+            return;
+        m_model.mouseMove(pixel.x(), pixel.y(), buttons);
+        showEverything();
+    });
+    connect(m_canvas, &EditCanvas::released, this, [this] {
+        m_model.mouseUp();
+        showUndoState();
+    });
+
+    m_vScroll1 = new QScrollBar(Qt::Vertical, central);
+    m_vScroll1->setObjectName(QStringLiteral("VScroll1"));
+    m_vScroll1->setGeometry(503, 38, 16, 292);
+    m_hScroll1 = new QScrollBar(Qt::Horizontal, central);
+    m_hScroll1->setObjectName(QStringLiteral("HScroll1"));
+    m_hScroll1->setGeometry(3, 330, 500, 16);
+    for (QScrollBar* bar : {m_vScroll1, m_hScroll1}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(3);
+        connect(bar, &QScrollBar::valueChanged, this, &frmMain::scrollCanvas);
+    }
+    connect(m_canvas, &EditCanvas::wheelSteps, this, [this](int steps, Qt::Orientation orientation) {
+        QScrollBar* bar = orientation == Qt::Vertical ? m_vScroll1 : m_hScroll1;
+        bar->setValue(bar->value() + steps * bar->pageStep());
+    });
+
+    m_command3 = new QPushButton(central);
+    m_command3->setObjectName(QStringLiteral("Command3"));
+    m_command3->setGeometry(504, 331, 15, 15);
+    m_command3->setToolTip(QString::fromUtf8(EditorText::TestTip));
+    m_command3->setIcon(testIcon());
+    m_command3->setIconSize(QSize(9, 9));
+    m_command3->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+    connect(m_command3, &QPushButton::clicked, this, &frmMain::Test);
+}
+
+void frmMain::buildPalette(QWidget* central)
+{
+    for (int entry : ShownEntries) {
+        auto* image = new PaletteImage(entry, central);
+        image->move(paletteLeft(entry), PaletteTop);
+        connect(image, &PaletteImage::pressed, this, &frmMain::choose);
+        m_imgS[std::size_t(entry)] = image;
+    }
+
+    m_command6 = addColourButton("Command6", paletteLeft(Entry::GrowingWall), QColor(0xE0, 0xE0, 0xE0), central);
+    m_command1 = addColourButton("Command1", paletteLeft(Entry::Firefly), QColor(0xFF, 0x80, 0x00), central);
+    m_command5 = addColourButton("Command5", paletteLeft(Entry::Butterfly), QColor(0xFF, 0xFF, 0x00), central);
+    m_command2 = addColourButton("Command2", paletteLeft(Entry::Dog), QColor(0x80, 0x80, 0xFF), central);
+    m_command6->setToolTip(QString::fromUtf8(EditorText::WallMenu));
+    m_command1->setToolTip(QString::fromUtf8(EditorText::CreatureMenu));
+    m_command5->setToolTip(QString::fromUtf8(EditorText::CreatureMenu));
+    m_command2->setToolTip(QString::fromUtf8(EditorText::DogMenu));
+
+    // The amoeba counter lies over the amoeba entry; a press on it is a press on the entry.
+    m_label1 = new QLabel(QStringLiteral("0"), central);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(paletteLeft(Entry::Amoeba), 353, 30, 14);
+    m_label1->setAlignment(Qt::AlignCenter);
+    m_label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_label1->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_label1->installEventFilter(this);
+
+    m_shape1[0] = new ChoiceMarker(QColor(0, 0, 255), central);
+    m_shape1[1] = new ChoiceMarker(QColor(255, 128, 0), central);
+    m_shape1[0]->setObjectName(QStringLiteral("Shape1_0"));
+    m_shape1[1]->setObjectName(QStringLiteral("Shape1_1"));
+}
+
+QPushButton* frmMain::addColourButton(const char* name, int left, const QColor& colour, QWidget* central)
+{
+    auto* button = new QPushButton(central);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, 352, 30, 8);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; padding: 0px; }"
+                                         "QPushButton:hover { border-color: black; }"
+                                         "QPushButton:pressed { background: %2; }")
+                              .arg(colour.name(), colour.darker(150).name()));
+    return button;
+}
+
+PaletteImage* frmMain::paletteImage(int entry) const
+{
+    return isPaletteEntry(entry) ? m_imgS[std::size_t(entry)] : nullptr;
+}
+
+QPoint frmMain::markerPosition(int marker) const
+{
+    return m_shape1[std::size_t(marker)]->pos();
+}
+
+// --- the cave -------------------------------------------------------------------------------------------------
+
+void frmMain::OpenCave(const std::string& caveLine)
+{
+    m_model.OpenCave(caveLine);
+    showCaveAnew();
+}
+
+void frmMain::showCaveAnew()
+{
+    m_canvas->fitToCave();
+    fitScrollBars(true);
+    showEverything();
+}
+
+void frmMain::showEverything()
+{
+    m_canvas->fitToCave();
+    fitScrollBars(false);
+    m_canvas->update();
+    showPalette();
+    showAmoebaCount();
+    m_strip->refresh();
+    showUndoState();
+}
+
+void frmMain::fitScrollBars(bool toTopLeft)
+{
+    m_hScroll1->setMaximum(m_model.hScrollMax());
+    m_vScroll1->setMaximum(m_model.vScrollMax());
+    if (toTopLeft) {
+        m_hScroll1->setValue(0);
+        m_vScroll1->setValue(0);
+    }
+    scrollCanvas();
+}
+
+void frmMain::scrollCanvas()
+{
+    m_canvas->move(-HalfCell * m_hScroll1->value(), -HalfCell * m_vScroll1->value());
+}
+
+void frmMain::showPalette()
+{
+    const int tileSet = m_model.cave().TileSet;
+    for (int entry : ShownEntries) {
+        PaletteImage* image = m_imgS[std::size_t(entry)];
+        image->setPicture(m_pictures.entry(m_model.letterOf(entry), tileSet, PaletteImage::Side - 2));
+        image->setToolTip(QString::fromStdString(m_model.tooltipOf(entry)));
+    }
+    for (int n = 1; n <= 9; ++n)
+        m_dog[std::size_t(n)]->setChecked(n == m_model.CurrentDog());
+}
+
+void frmMain::showMarkers()
+{
+    m_shape1[0]->move(paletteLeft(m_model.choice(Buttons::Left)) + 2, MarkerTop);
+    m_shape1[1]->move(paletteLeft(m_model.choice(Buttons::Right)) + 16, MarkerTop);
+}
+
+void frmMain::showAmoebaCount()
+{
+    m_label1->setText(QString::number(m_model.amoebaCount()));
+}
+
+void frmMain::choose(int entry, Qt::MouseButton button)
+{
+    const int index = button == Qt::LeftButton ? Buttons::Left : button == Qt::RightButton ? Buttons::Right : 0;
+    if (m_model.choose(entry, index))
+        showMarkers();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_label1 && event->type() == QEvent::MouseButtonPress) {
+        choose(Entry::Amoeba, static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::showProperties()
+{
+    m_strip->commitFocused();
+    const bool ok = m_formality->showModal();
+    if (ok)
+        showCaveAnew(); // every OK puts the view back to the top-left corner
+}
+
+// --- test play and leaving ---------------------------------------------------------------------------------------
+
+void frmMain::Test()
+{
+    // A value being typed counts.
+    m_strip->commitFocused();
+    m_model.mouseUp();
+    m_testPlaying = true;
+    hide();
+    m_hra.startTestPlay(m_model.caveLine());
+}
+
+void frmMain::HraRest()
+{
+    if (m_testPlaying)
+        m_hra.startTestPlay(m_model.caveLine());
+}
+
+bool frmMain::Zavrit()
+{
+    m_strip->commitFocused();
+    const MessageAnswer answer =
+        m_dialogs.message(this, QString::fromUtf8(CloseEditorQuestion.data(), qsizetype(CloseEditorQuestion.size())),
+                          QString::fromUtf8(CloseEditorCaption.data(), qsizetype(CloseEditorCaption.size())),
+                          MessageIcon::Question, MessageButtons::YesNoCancel);
+    showUndoState();
+    if (!m_model.close(answerOf(answer), m_handBack))
+        return false;
+    hide();
+    emit editorClosed();
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!Zavrit()) {
+        event->ignore();
+        return;
+    }
+    // Closed for good: the next use starts as a new window does.
+    m_model.resetPalette();
+    showPalette();
+    showMarkers();
+    event->accept();
+}
+
+} // namespace zovuz

@@ -1,0 +1,172 @@
+#pragma once
+
+// The cave editor window frmMain, "Zovuzův editor komnat": one cave drawn cell by cell on a canvas of 26-pixel
+// cells, with the property strip above it, the palette row below it, the Editace menu and the properties dialog.
+// All editing lives in CaveEditModel; this window turns mouse, menu and focus events into calls on it and shows
+// what it holds.
+//
+// How the collection editor uses it:
+//
+//     frmMain editor({dialogs, hra, collectionModel});    // collectionModel implements CaveHandBack
+//     connect(&editor, &frmMain::editorClosed, ...);        // show the collection editor again
+//     editor.OpenCave(line);                                // a cave line, code page 1250, no "---NN" suffix
+//     hide(); editor.show();
+//
+// Zavřít (and the window's close control) asks "Zapsat změny do otevřené sady?": Ano hands the edited line to
+// CaveHandBack::SetKKKtoK, Ano or Ne hide the editor and emit editorClosed, Storno keeps editing. The Test
+// button plays the cave in the game window (test play, "T"); ending the test play shows the editor again as it
+// was, and the game's restart asks for the cave again (HraRest).
+
+#include <QMainWindow>
+
+#include <array>
+#include <string>
+
+#include "cave_editor/cave_edit_model.h"
+#include "cave_editor/cave_hand_back.h"
+#include "cave_editor/editor_pictures.h"
+#include "editions/edition.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace zovuz {
+
+class ChoiceMarker;
+class Dialogs;
+class EditCanvas;
+class Hra;
+class PaletteImage;
+class PropertyStrip;
+class frmFormality;
+
+// What the editor is given by whoever creates it.
+struct CaveEditorServices {
+    Dialogs& dialogs;
+    Hra& hra;                // test play
+    CaveHandBack& handBack;  // where Zavřít with Ano puts the edited cave
+    const Edition& edition = Edition::current();
+    UniformSource random = {}; // random replacement; empty: seeded from the system
+};
+
+class frmMain final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(const CaveEditorServices& services, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Makes `caveLine` the edited cave and shows it from its top-left corner. Does not show the window.
+    void OpenCave(const std::string& caveLine);
+    // The edited cave as a cave line.
+    std::string caveLine() const { return m_model.caveLine(); }
+    const CaveEditModel& model() const { return m_model; }
+
+    // The buttons and the menu bar's "Vlastnosti komnaty", as a click runs them.
+    void Test();
+    void HraRest();
+    // True when the editor was left (Ano or Ne).
+    bool Zavrit();
+    void showProperties();
+
+    // --- for the tests ---
+    EditCanvas* canvas() const { return m_canvas; }
+    QScrollBar* HScroll1() const { return m_hScroll1; }
+    QScrollBar* VScroll1() const { return m_vScroll1; }
+    QMenu* editMenu() const { return m_mnuEd; }
+    QMenu* PesMenu() const { return m_pesMenu; }
+    QMenu* PtvMenu() const { return m_ptvMenu; }
+    QMenu* WallMenu() const { return m_wallMenu; }
+    PropertyStrip* propertyStrip() const { return m_strip; }
+    frmFormality* formalityDialog() const { return m_formality; }
+    PaletteImage* paletteImage(int entry) const;
+    // Where the left (0) and right (1) marker stand, in the window's client area.
+    QPoint markerPosition(int marker) const;
+
+signals:
+    // Zavřít or the close control answered Ano or Ne: the editor is hidden; show the collection editor.
+    void editorClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building (frm_main.cpp).
+    void buildCentral();
+    void buildViewport(QWidget* central);
+    void buildPalette(QWidget* central);
+    QPushButton* addColourButton(const char* name, int left, const QColor& colour, QWidget* central);
+
+    // Menus (frm_main_menus.cpp).
+    void buildMenus();
+    void buildEditMenu();
+    void buildPopupMenus();
+    void showEditMenuState();
+    void openPopup(QMenu* menu, QPushButton* under);
+    void openCreatureMenu(bool butterflies);
+    void chooseCreatureFacing(int item);
+    void showStatistics();
+    // Runs a Editace operation and shows its result.
+    template <class Operation>
+    void edit(Operation&& operation);
+
+    // Events.
+    void choose(int entry, Qt::MouseButton button);
+    void scrollCanvas();
+
+    // Showing the model.
+    void showCaveAnew();   // size, scroll bars back to the top-left, everything redrawn
+    void showEverything(); // after any change of the cave
+    void showPalette();
+    void showMarkers();
+    void showAmoebaCount();
+    void showUndoState();
+    void fitScrollBars(bool toTopLeft);
+
+    Dialogs& m_dialogs;
+    Hra& m_hra;
+    CaveHandBack& m_handBack;
+    CaveEditModel m_model;
+    EditorPictures m_pictures;
+    bool m_testPlaying = false;
+
+    PropertyStrip* m_strip = nullptr;
+    QWidget* m_ram = nullptr;
+    QWidget* m_view = nullptr; // the inside of Ram that clips the canvas
+    EditCanvas* m_canvas = nullptr;
+    QScrollBar* m_vScroll1 = nullptr;
+    QScrollBar* m_hScroll1 = nullptr;
+    QPushButton* m_command3 = nullptr;
+    QPushButton* m_command4 = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPushButton* m_command2 = nullptr;
+    QPushButton* m_command5 = nullptr;
+    QPushButton* m_command6 = nullptr;
+    QLabel* m_label1 = nullptr;
+    std::array<PaletteImage*, PaletteSize> m_imgS{};
+    std::array<ChoiceMarker*, 2> m_shape1{};
+    frmFormality* m_formality = nullptr;
+
+    QMenu* m_mnuEd = nullptr;
+    QAction* m_mnuUndo = nullptr;
+    QAction* m_mnuRedo = nullptr;
+    QMenu* m_mnuObjbyObj = nullptr;
+    QAction* m_mnuRan0 = nullptr;
+    QAction* m_mnuRan1 = nullptr;
+    QAction* m_mnuRan5 = nullptr;
+    QAction* m_mnuRan10 = nullptr;
+    QAction* m_mnuOkraj = nullptr;
+    QAction* m_sep1 = nullptr;
+    QMenu* m_pesMenu = nullptr;
+    std::array<QAction*, 10> m_dog{};
+    QMenu* m_ptvMenu = nullptr;
+    std::array<QAction*, 4> m_mnuPtv{};
+    bool m_ptvForButterflies = false;
+    QMenu* m_wallMenu = nullptr;
+};
+
+} // namespace zovuz

@@ -1,0 +1,48 @@
+#pragma once
+
+// The strip of seven property boxes along the top of the editor: time, diamonds needed, points for a diamond
+// before and after the exit opens, slime permeability, magic-wall time and amoeba time. A box selects its digits
+// when it gets the focus, so that typing replaces them, and applies its value to the cave when it loses the
+// focus (or on Enter): the model reads, clamps and rewrites it.
+
+#include <QWidget>
+
+#include <array>
+
+#include "cave_editor/cave_edit_model.h"
+
+class QLineEdit;
+
+namespace zovuz {
+
+class PropertyStrip final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Lies over the whole top of the editor's client area; the panels stand at their places in it.
+    PropertyStrip(CaveEditModel& model, QWidget* parent);
+
+    QLineEdit* box(PropertyBox which) const { return m_boxes[std::size_t(which)]; }
+    // Every box shows the cave's value again.
+    void refresh();
+    // The box that has the focus applies what it holds now (before a test play or handing the cave back).
+    void commitFocused();
+
+signals:
+    // A box applied its value (the cave may have changed).
+    void committed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* addPanel(const QRect& place);
+    QLineEdit* addBox(PropertyBox which, QWidget* panel, const QRect& place, const QColor& text);
+    void commit(PropertyBox which);
+    void selectDigits(PropertyBox which);
+
+    CaveEditModel& m_model;
+    std::array<QLineEdit*, AllPropertyBoxes.size()> m_boxes{};
+};
+
+} // namespace zovuz
