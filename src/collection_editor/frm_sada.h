@@ -1,0 +1,156 @@
+#pragma once
+// The collection editor window frmSada ("Sada komnat"). It shows the
+// CollectionModel - the list "Komnaty :", the name, author, description and
+// starting points boxes and the changed mark Chg - and turns menu items,
+// shortcuts, double clicks and box edits into calls on it. The model asks its
+// questions through QtCollectionDialogs, so the window itself decides nothing.
+//
+// A cave goes to the cave editor through the opener the program gives
+// (setCaveEditor) and comes back through SetKKKtoK; "Zavřít" and the close box
+// emit closed() once nothing unsaved would be lost, and whoever listens shows
+// the start window again.
+
+#include "cave_editor/cave_hand_back.h"
+#include "collection_editor/collection_model.h"
+#include "collection_editor/frm_loading.h"
+#include "collection_editor/help_texts.h"
+#include "collection_editor/qt_collection_dialogs.h"
+#include "editions/edition.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace zovuz {
+
+class Dialogs;
+
+// The menu items, in menu order.
+enum class SadaCommand {
+    Nova,
+    Otevrit,
+    Ulozit,
+    UlozitJako,
+    Gratulace,
+    Zavrit,
+    Zkopirovat,
+    Vlozit,
+    PridatNovou,
+    Editovat,
+    Nahoru,
+    Dolu,
+    Vymazat,
+    MuzeBytPocatecni,
+    OZovuzovi,
+    JakEditovat,
+    ChovaniHry,
+};
+inline constexpr int SadaCommandCount = int(SadaCommand::ChovaniHry) + 1;
+
+class frmSada final : public QMainWindow, public CaveHandBack {
+    Q_OBJECT
+
+public:
+    // Opens the cave line in the cave editor and shows that window; the edited
+    // cave comes back through SetKKKtoK of the hand-back given.
+    using CaveEditorOpener = std::function<void(const std::string& caveLine, CaveHandBack& handBack)>;
+
+    // `dialogFolder` is where the open and save dialogs start.
+    frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition = Edition::current(),
+            QWidget* parent = nullptr);
+    ~frmSada() override;
+
+    void setCaveEditor(CaveEditorOpener opener) { m_openInCaveEditor = std::move(opener); }
+
+    // "Nová" without a question: what the start window's "Editor" starts with.
+    void Nova();
+    // Rebuilds List1 from the cave lines and selects position `Sel` (from 0),
+    // or the last cave when there is no such position.
+    void GetNames(int Sel);
+    // The cave editor hands the edited cave back; the list shows its new name.
+    void SetKKKtoK(const std::string& KKK) override;
+
+    // The menu commands, as the menu items, shortcuts and double clicks run them.
+    void newCollection();
+    void openCollection();
+    void saveCollection();
+    void saveCollectionAs();
+    void editCongratulation();
+    void copyCave();
+    void pasteCave();
+    void addNewCave();
+    void editCave();
+    void moveUp();
+    void moveDown();
+    void deleteCave();
+    void toggleStartMark();
+    void showHelp(HelpTopic topic);
+
+    // --- for the tests ---
+    const CollectionModel& model() const { return m_model; }
+    QAction* action(SadaCommand command) const { return m_actions[std::size_t(command)]; }
+    QListWidget* caveList() const { return List1; }
+    QLineEdit* nameBox() const { return Text3; }
+    QLineEdit* authorBox() const { return Text1; }
+    QPlainTextEdit* descriptionBox() const { return Text4; }
+    QLineEdit* pointsBox() const { return txtBody; }
+    QCheckBox* changedMark() const { return Chg; }
+    frmLoading& loadingWindow() { return m_loading; }
+
+signals:
+    // "Zavřít" went through: the start window takes over.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWidgets();
+    void buildMenus();
+    QAction* addCommand(QMenu* menu, SadaCommand command, const QString& text, const QKeySequence& shortcut,
+                        void (frmSada::*run)());
+
+    // Brings what the user typed into the model before a command reads it.
+    void commitBoxes();
+    void commitPoints();
+    void descriptionChanged();
+    // Shows the whole model: boxes, list, marks.
+    void showCollection();
+    // Shows the changed mark, the paste item and the tick item.
+    void showMarks();
+    void selectionChanged(int row);
+
+    Dialogs& m_dialogs;
+    CollectionModel m_model;
+    frmLoading m_loading;
+    QtCollectionDialogs m_collectionDialogs;
+    CaveEditorOpener m_openInCaveEditor;
+    bool m_filling = false; // the boxes are being filled from the model, not typed into
+    struct Insert {
+        int position = 0;
+        int length = 0;
+    };
+    Insert m_lastInsert; // what the last edit of the description put in
+
+    QListWidget* List1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPlainTextEdit* Text4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* txtBody = nullptr;
+    QCheckBox* Chg = nullptr;
+    std::array<QAction*, SadaCommandCount> m_actions{};
+};
+
+} // namespace zovuz

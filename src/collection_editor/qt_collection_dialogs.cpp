@@ -1,0 +1,94 @@
+#include "collection_editor/qt_collection_dialogs.h"
+
+#include "collection_editor/frm_loading.h"
+#include "dialogs/dialogs.h"
+
+#include <QFile>
+
+#include <utility>
+
+namespace zovuz {
+
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+const FileFilters CollectionFilters{
+    {QStringLiteral("Sady komnat pro Zovuza (*.tp)"), QStringLiteral("*.tp")},
+};
+
+std::string pathOf(const QString& chosen)
+{
+    return QFile::encodeName(chosen).toStdString();
+}
+
+} // namespace
+
+QtCollectionDialogs::QtCollectionDialogs(Dialogs& dialogs, QWidget* owner, frmLoading& loading, QString folder)
+    : m_dialogs(dialogs), m_owner(owner), m_loading(loading), m_folder(std::move(folder))
+{
+}
+
+Answer QtCollectionDialogs::askSaveChanges(const std::string& question)
+{
+    switch (m_dialogs.message(m_owner, text(question), text(SaveChangesCaption), MessageIcon::Question,
+                              MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes: return Answer::Ano;
+    case MessageAnswer::No: return Answer::Ne;
+    case MessageAnswer::Ok:
+    case MessageAnswer::Cancel: break;
+    }
+    return Answer::Storno;
+}
+
+bool QtCollectionDialogs::confirmDelete(const std::string& question)
+{
+    return m_dialogs.message(m_owner, text(question), text(DeleteCaption), MessageIcon::Question,
+                             MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+std::string QtCollectionDialogs::askSavePath()
+{
+    return pathOf(m_dialogs.ShowSaveDialog(m_owner, QStringLiteral("Uložit sadu komnat jako"), CollectionFilters,
+                                           m_folder,
+                                           FileDialogOption::PromptOverwrite | FileDialogOption::HideReadOnly,
+                                           QStringLiteral("*.tp")));
+}
+
+std::string QtCollectionDialogs::askOpenPath()
+{
+    return pathOf(m_dialogs.ShowOpenDialog(m_owner, QStringLiteral("Otevřít sadu komnat"), CollectionFilters,
+                                           m_folder,
+                                           FileDialogOption::FileMustExist | FileDialogOption::HideReadOnly));
+}
+
+std::optional<std::string> QtCollectionDialogs::askCongratulation(const std::string& current)
+{
+    // The input box answers a cancel with the empty text, which keeps the congratulation all the same.
+    const QString answer =
+        m_dialogs.inputBox(m_owner, QStringLiteral("Gratulace:"), QString::fromUtf8(ApplicationTitle), text(current));
+    if (answer.isEmpty())
+        return std::nullopt;
+    return answer.toStdString();
+}
+
+void QtCollectionDialogs::showError(const std::string& message)
+{
+    m_dialogs.message(m_owner, text(message), QString::fromUtf8(ApplicationTitle), MessageIcon::Error,
+                      MessageButtons::Ok);
+}
+
+void QtCollectionDialogs::workStarted()
+{
+    m_loading.appear();
+}
+
+void QtCollectionDialogs::workFinished()
+{
+    m_loading.disappear();
+}
+
+} // namespace zovuz
