@@ -9,7 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DZOVUZ_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 >/dev/null
-for name in decode_fuzzer cave_line_fuzzer collection_fuzzer game_file_fuzzer; do
+for name in decode_fuzzer cave_line_fuzzer collection_fuzzer game_file_fuzzer recording_fuzzer; do
   mkdir -p "$build/corpus/$name"
   echo "== $name for ${seconds}s"
   (cd "$build/corpus/$name" && "$build/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
