@@ -1,0 +1,286 @@
+#include "start/frm_start.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "dialogs/dialogs.h"
+#include "editions/edition.h"
+#include "game/game_font.h"
+#include "game/hra.h"
+#include "game/midi_synth.h"
+#include "start/blue_oval.h"
+#include "start/collection_list.h"
+#include "start/frm_po_st.h"
+#include "start/start_layout.h"
+#include "start/start_pictures.h"
+#include "start/start_texts.h"
+#include "start/wrapping_button.h"
+
+namespace zovuz {
+
+namespace L = start_layout;
+
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// The buttons' own font: a plain sans-serif of 8 points.
+QFont buttonFont()
+{
+    QFont font = gameFont(8.25);
+    font.setBold(false);
+    return font;
+}
+
+} // namespace
+
+frmStart::frmStart(const StartServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_dialogs(services.dialogs),
+      m_midi(services.midi),
+      m_hra(services.hra),
+      m_edition(services.edition),
+      m_programFolder(services.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                       : services.programFolder)
+{
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(text(StartText::WindowTitle));
+    setFixedSize(L::StartWindow);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+
+    buildPictures();
+    buildControls();
+
+    m_poSt = new frmPoSt(m_hra, this);
+    // The dialog's close box leads back here; a game or a replay that is ended too.
+    connect(m_poSt, &QDialog::rejected, this, &QWidget::show);
+    connect(&m_hra, &Hra::gameEnded, this, &QWidget::show);
+    // The last cave of a collection was won and congratulated.
+    connect(&m_hra, &Hra::programEndRequested, this, &frmStart::programEndRequested);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    load();
+}
+
+frmStart::~frmStart() = default;
+
+void frmStart::buildPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    const auto picture = [&](const char* objectName, const QString& name, const QRect& geometry) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(objectName));
+        label->setGeometry(geometry);
+        label->setPixmap(startPicture(name, geometry.size(), ratio));
+        return label;
+    };
+    picture("Image2", QStringLiteral("scene"), L::RightPicture);
+    QLabel* banner = picture("Image1", QStringLiteral("banner"), L::Banner);
+    banner->setToolTip(text(StartText::WebAddress));
+    const char* decorations[] = {"deco_bone", "deco_diamond", "deco_paw"};
+    const char* decorationNames[] = {"Image3", "Image4", "Image5"};
+    for (int i = 0; i < 3; ++i)
+        picture(decorationNames[i], QString::fromLatin1(decorations[i]),
+                QRect(L::DecorationLefts[i], L::DecorationTop, L::DecorationSize, L::DecorationSize));
+
+    // The oval lies above the pictures and below the buttons, which are made after it.
+    m_shape1 = new BlueOval(this);
+    m_shape1->setObjectName(QStringLiteral("Shape1"));
+    m_shape1->setGeometry(QRect(QPoint(L::Shape1OffLeft, L::Shape1Top), L::Shape1));
+}
+
+QPushButton* frmStart::addButton(const char* objectName, const char* caption, const QRect& geometry)
+{
+    auto* button = new WrappingButton(text(caption), this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setGeometry(geometry);
+    button->setFont(buttonFont());
+    return button;
+}
+
+void frmStart::buildControls()
+{
+    auto* label1 = new QLabel(text(StartText::Collections), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setGeometry(L::Label1);
+    label1->setFont(gameFont(9.75));
+    setTextColour(label1, Qt::white);
+
+    QPushButton* command4 = addButton("Command4", StartText::ChooseFolder, L::Command4);
+    connect(command4, &QPushButton::clicked, this, &frmStart::chooseFolder);
+
+    m_list1 = new QListWidget(this);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setGeometry(L::List1);
+    m_list1->setFont(buttonFont());
+    QPalette dark = m_list1->palette();
+    dark.setColor(QPalette::Base, QColor(64, 64, 64));
+    dark.setColor(QPalette::Text, Qt::white);
+    m_list1->setPalette(dark);
+
+    m_command3 = addButton("Command3", StartText::Replay, L::Command3);
+    connect(m_command3, &QPushButton::clicked, this, &frmStart::replayRecording);
+    m_command1 = addButton("Command1", StartText::Start, L::Command1);
+    m_command1->setFont(gameFont(12));
+    m_command1->setDefault(true);
+    connect(m_command1, &QPushButton::clicked, this, &frmStart::startCollection);
+    m_command2 = addButton("Command2", StartText::Editor, L::Command2);
+    connect(m_command2, &QPushButton::clicked, this, &frmStart::openEditor);
+    QPushButton* command5 = addButton("Command5", StartText::Help, L::Command5);
+    command5->setEnabled(false);
+
+    for (QPushButton* button : {m_command1, m_command2, m_command3})
+        button->installEventFilter(this);
+
+    auto* label3 = new QLabel(QString::fromUtf8(m_edition.label.data(), static_cast<qsizetype>(m_edition.label.size())),
+                              this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setGeometry(L::Label3);
+    label3->setFont(gameFont(9.75));
+    label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(label3, QColor(255, 0, 0));
+
+    m_list1->setFocus();
+}
+
+QWidget* frmStart::Shape1() const
+{
+    return m_shape1;
+}
+
+QString frmStart::defaultCollFolder() const
+{
+    return m_programFolder + QLatin1Char('/') +
+           QString::fromUtf8(m_edition.folderName.data(), static_cast<qsizetype>(m_edition.folderName.size()));
+}
+
+void frmStart::load()
+{
+    CollFolder = defaultCollFolder();
+    FindColls();
+}
+
+void frmStart::FindColls()
+{
+    m_files.clear();
+    m_list1->clear();
+    for (const ListedCollection& collection : listCollections(CollFolder, m_edition)) {
+        m_files << collection.fileName;
+        m_list1->addItem(collection.name);
+    }
+    if (!m_files.isEmpty())
+        m_list1->setCurrentRow(0);
+}
+
+void frmStart::startCollection()
+{
+    const int row = m_list1->currentRow();
+    if (row < 0 || row >= m_files.size())
+        return;
+    const QString path = QDir(CollFolder).filePath(m_files[row]);
+    const auto start = readCollectionStart(path, m_edition);
+    // The file went away since the list was filled.
+    if (!start)
+        return;
+
+    const QString title = m_list1->item(row)->text();
+    m_poSt->clearCaves();
+    m_poSt->setCollectionTexts(title, start->author, start->description);
+    for (const StartingCave& cave : start->caves)
+        m_poSt->addCave(cave.name, cave.number);
+    m_poSt->Combo1()->setCurrentIndex(0);
+    m_poSt->setGame(path, start->points);
+    // The title of the congratulation at the end of the collection.
+    m_hra.setCollectionTitle(title);
+
+    hide();
+    m_poSt->show();
+    m_poSt->Command1()->setFocus();
+}
+
+void frmStart::openEditor()
+{
+    if (!m_editorOpener)
+        return;
+    hide();
+    m_editorOpener();
+}
+
+void frmStart::replayRecording()
+{
+    const QString path = m_dialogs.ShowOpenDialog(
+        this, text(StartText::OpenRecordingTitle),
+        {FileFilter{text(StartText::RecordingFilter), text(StartText::RecordingPattern)}}, m_programFolder,
+        FileDialogOption::FileMustExist | FileDialogOption::HideReadOnly);
+    if (path.isEmpty())
+        return;
+    hide();
+    // A recording that cannot be played makes the game window hand back at once (gameEnded).
+    m_hra.startReplay(path);
+}
+
+void frmStart::chooseFolder()
+{
+    const QString folder = m_dialogs.BrowseForFolder(this, text(StartText::FolderPrompt));
+    if (folder.isEmpty())
+        return;
+    CollFolder = folder;
+    FindColls();
+}
+
+void frmStart::closeEvent(QCloseEvent* event)
+{
+    m_midi.CloseMidi();
+    event->accept();
+    emit programEndRequested();
+}
+
+void frmStart::keyPressEvent(QKeyEvent* event)
+{
+    // Start is the default button: Enter presses it wherever the focus is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmStart::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && (event->type() == QEvent::MouseButtonPress ||
+                              event->type() == QEvent::MouseButtonDblClick)) {
+        m_shape1->move(button->x() - L::Shape1LeftOfButton, L::Shape1Top);
+    } else if (button != nullptr && event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+        m_shape1->move(L::Shape1OffLeft, L::Shape1Top);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zovuz

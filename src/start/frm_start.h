@@ -1,0 +1,102 @@
+#pragma once
+
+// frmStart, the window the program opens with: the collections of the folder of collections (CollFolder), the
+// choice of that folder, Start (through the starting-cave dialog into the game window), the replay of a recorded
+// game, the collection editor, and the edition. Closing it ends the program.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace zovuz {
+
+class BlueOval;
+class Dialogs;
+class Hra;
+class MIDISynth;
+class frmPoSt;
+struct Edition;
+
+// What the window is given by whoever creates it.
+struct StartServices {
+    Dialogs& dialogs;
+    MIDISynth& midi;
+    Hra& hra;
+    const Edition& edition;
+    QString programFolder; // the folder the collections and recordings are looked for in; empty: the executable's
+};
+
+class frmStart final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmStart(const StartServices& services, QWidget* parent = nullptr);
+    ~frmStart() override;
+
+    // The folder whose collections are listed; the starting-cave dialog starts games from it.
+    QString CollFolder;
+    // "komnaty" (as the edition names it) in the program's folder.
+    QString defaultCollFolder() const;
+
+    // Fills List1 with the collections of CollFolder and selects the first.
+    void FindColls();
+    // The load step: back to the default folder and its collections. The collection editor runs it when it
+    // closes, so that the list shows the default folder again.
+    void load();
+
+    // What "Editor" opens (the collection editor with a new collection); until one is set, the button does
+    // nothing. The start window hides itself before it calls the opener.
+    void setEditorOpener(std::function<void()> opener) { m_editorOpener = std::move(opener); }
+
+    // The collection files listed, at the positions of List1's entries.
+    const QStringList& files() const { return m_files; }
+    QListWidget* List1() const { return m_list1; }
+    frmPoSt* poSt() const { return m_poSt; }
+    QWidget* Shape1() const;
+
+signals:
+    // The window was closed: the program ends.
+    void programEndRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPictures();
+    void buildControls();
+    QPushButton* addButton(const char* objectName, const char* caption, const QRect& geometry);
+
+    // Start: the starting-cave dialog for the selected collection.
+    void startCollection();
+    // "Editor".
+    void openEditor();
+    // "Přehrát záznam".
+    void replayRecording();
+    // "...".
+    void chooseFolder();
+
+    Dialogs& m_dialogs;
+    MIDISynth& m_midi;
+    Hra& m_hra;
+    const Edition& m_edition;
+    QString m_programFolder;
+    std::function<void()> m_editorOpener;
+
+    QStringList m_files;
+    QListWidget* m_list1 = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPushButton* m_command2 = nullptr;
+    QPushButton* m_command3 = nullptr;
+    BlueOval* m_shape1 = nullptr;
+    frmPoSt* m_poSt = nullptr;
+};
+
+} // namespace zovuz
