@@ -1,21 +1,18 @@
-// Zovuz 0.9999 beta4. Until the start window exists, the program opens the game window on cave 1 of the first
-// collection in its komnaty/ folder, or on the new cave when the folder holds none.
+// Zovuz 0.9999 beta4: the start window, with the game window behind it.
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QIcon>
 
-#include "cave/cave_line.h"
-#include "cave/collection_file.h"
 #include "dialogs/qt_dialogs.h"
+#include "editions/edition.h"
 #include "game/fluid_midi_output.h"
 #include "game/hra.h"
 #include "game/midi_synth.h"
 #include "game/sprite_cache.h"
 #include "game/theme_names.h"
 #include "rules/random_source.h"
+#include "start/frm_start.h"
 
 int main(int argc, char** argv)
 {
@@ -24,25 +21,20 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(zovuz::SpriteCache::render(zovuz::appIconElement(), QSize(64, 64)))));
 
+    const zovuz::Edition& edition = zovuz::Edition::current();
     const QString folder = QCoreApplication::applicationDirPath();
     zovuz::QtDialogs dialogs;
     zovuz::FluidMidiOutput output;
     zovuz::MIDISynth midi(output);
     zovuz::SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 
-    zovuz::Hra hra({dialogs, midi, random, zovuz::Edition::current(), folder});
-    QObject::connect(&hra, &zovuz::Hra::gameEnded, &app, &QCoreApplication::quit);
-    QObject::connect(&hra, &zovuz::Hra::programEndRequested, &app, &QCoreApplication::quit);
+    zovuz::Hra hra({dialogs, midi, random, edition, folder});
+    zovuz::frmStart start({dialogs, midi, hra, edition, folder});
+    // Closing the start window, or the congratulation after a collection's last cave, ends the program.
+    QObject::connect(&start, &zovuz::frmStart::programEndRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    start.show();
 
-    const QStringList collections =
-        QDir(folder + QStringLiteral("/komnaty")).entryList({QStringLiteral("*.tp")}, QDir::Files, QDir::Name);
-    if (collections.isEmpty()) {
-        hra.startGame(QString::fromUtf8(zovuz::NewCavePath.data(), zovuz::NewCavePath.size()), 1, 0);
-    } else {
-        const QString path = folder + QStringLiteral("/komnaty/") + collections.front();
-        const auto collection = zovuz::readCollection(QFile::encodeName(path).toStdString());
-        hra.startGame(path, 1, collection ? collection->startingPoints() : 0);
-    }
     const int status = QApplication::exec();
     midi.CloseMidi();
     return status;
