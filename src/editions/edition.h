@@ -2,6 +2,7 @@
 // What each of the four programs does differently. Shared code asks an Edition
 // a question (edition.stagedExplosions) and never compares version numbers.
 
+#include <optional>
 #include <string_view>
 
 namespace zovuz {
@@ -15,6 +16,33 @@ enum class CaveStore {
     PlainGameFile,     // 0.9 game files "*.tap": plain text, rows on lines, cell messages, "---END OF FILE"
 };
 
+// How the game window offers a restart.
+enum class RestartControl {
+    Button,     // "RESTARTOVAT" beside the message bar, refused below 500 points; the menu item with Ctrl+R
+    MenuButton, // "MENU" at the left of the message strip; its restart item is disabled below 500 points
+};
+
+// Which steps of the count-down after a win sound the drum beat.
+enum class CountdownBeat {
+    EveryStep,
+    TimeLeftEven,    // the steps after which the time shown is even
+    PointsBeforeOdd, // the steps whose points before the step are odd
+    Never,
+};
+
+// The texts of the game that differ between editions, in UTF-8. An empty text is a message the edition never
+// shows.
+struct EditionTexts {
+    std::string_view oneDogBorn;          // Start of a cave played with one dog
+    std::string_view severalDogsBorn;     // ... with several dogs; empty: counted, "Narodili se 3 Zovuzové"
+    std::string_view exitOpens;
+    std::string_view amoebaTurnsToStone;
+    std::string_view amoebaSpeedsUp;
+    std::string_view dogInExplosion;      // an explosion's block held a dog
+    std::string_view dogCrushedByStone;   // a falling stone lands on a dog
+    std::string_view dogCrushedByDiamond; // a falling diamond lands on a dog
+};
+
 struct Edition {
     EditionId id;
     std::string_view label;       // the start window's edition label, e.g. "0.9999 beta4"
@@ -26,6 +54,18 @@ struct Edition {
     std::string_view folderName;  // the folder of caves beside the program
     std::string_view filePattern; // the files listed there
 
+    EditionTexts texts;
+    std::optional<int> fixedStartingPoints; // every game starts with these; else the collection's own
+    int pointsDigits;                       // the points label: 5 "00000", 4 "0000"
+    int extraDogBonus;                      // points paid at the win for every live dog beyond the first
+    bool countdownPaysPerDog;               // a count-down step pays a point per live dog; else one point
+    int countdownNote;                      // the count-down's drum (velocity 95)
+    CountdownBeat countdownBeat;
+    bool sound;                             // drums at all; without them the MIDI output is never opened
+    bool stepNotes;                         // digging earth and pushing a stone sound
+    RestartControl restartControl;
+    bool windowMaximised;                   // the game window opens maximised
+
     static const Edition& current();
     static const Edition& get(EditionId id);
     // The edition zovuz-tool's --edition names ("0.9999", "0.999", "0.99", "0.9"), or nullptr.
@@ -33,5 +73,8 @@ struct Edition {
 
     bool knowsLetter(char c) const { return c != '\0' && tileLetters.find(c) != std::string_view::npos; }
 };
+
+// Every count-down beat is sounded at this velocity.
+inline constexpr int CountdownVelocity = 95;
 
 } // namespace zovuz
