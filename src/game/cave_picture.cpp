@@ -60,6 +60,8 @@ void CavePicture::draw(QPainter& painter, const SpriteCache& cache, QPoint origi
             const QPoint at(origin.x() + x * size, origin.y() + y * size);
             if (c.picture != NoSprite)
                 painter.drawImage(at, cache.image(c.picture));
+            else
+                painter.fillRect(QRect(at, QSize(size, size)), Qt::black);
             if (c.overlay != NoSprite)
                 painter.drawImage(at, cache.image(c.overlay));
         }

@@ -49,14 +49,26 @@ void CaveViewport::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect inner = innerArea();
     // A sunken frame line, as around every picture area of the window.
-    painter.fillRect(rect(), QColor(64, 64, 64));
-    painter.fillRect(rect().adjusted(1, 1, 0, 0), QColor(255, 255, 255));
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(128, 128, 128));
-    painter.fillRect(inner, Qt::black);
-    if (!m_shown)
-        return;
-    painter.setClipRect(inner.intersected(event->rect()));
-    m_picture.draw(painter, m_cache, inner.topLeft() + m_origin, inner.intersected(event->rect()));
+    const QRect outer = rect();
+    painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), 1)), QColor(64, 64, 64));
+    painter.fillRect(QRect(outer.topLeft(), QSize(1, outer.height())), QColor(64, 64, 64));
+    painter.fillRect(QRect(outer.left(), outer.bottom(), outer.width(), 1), Qt::white);
+    painter.fillRect(QRect(outer.right(), outer.top(), 1, outer.height()), Qt::white);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(outer.adjusted(1, 1, -2, -2));
+
+    const QRect area = inner.intersected(event->rect());
+    QRegion black(area);
+    if (m_shown) {
+        const int size = m_cache.cellSize();
+        const QRect cave(inner.topLeft() + m_origin, QSize(m_picture.width() * size, m_picture.height() * size));
+        black -= cave;
+        painter.setClipRect(area);
+        m_picture.draw(painter, m_cache, cave.topLeft(), area);
+    }
+    painter.setClipping(false);
+    for (const QRect& r : black)
+        painter.fillRect(r, Qt::black);
 }
 
 } // namespace zovuz

@@ -21,6 +21,17 @@ bool isOverlay(const std::string& element)
     return element.starts_with("magic_overlay_");
 }
 
+// A cell picture as it shows in a cave: over black, with no transparency left, so that drawing it is a plain
+// copy of its pixels.
+QImage onBlack(const QImage& picture)
+{
+    QImage cell(picture.size(), QImage::Format_RGB32);
+    cell.fill(Qt::black);
+    QPainter painter(&cell);
+    painter.drawImage(0, 0, picture);
+    return cell;
+}
+
 } // namespace
 
 SpriteCache::SpriteCache(int cellSize) : m_cellSize(cellSize)
@@ -28,9 +39,11 @@ SpriteCache::SpriteCache(int cellSize) : m_cellSize(cellSize)
     const std::vector<std::string> elements = allThemeElements();
     m_images.reserve(elements.size());
     for (const std::string& element : elements) {
-        const QSize size(cellSize, isOverlay(element) ? cellSize / 2 : cellSize);
         m_ids.emplace(element, static_cast<SpriteId>(m_images.size()));
-        m_images.push_back(render(element, size));
+        if (isOverlay(element))
+            m_images.push_back(render(element, QSize(cellSize, cellSize / 2)));
+        else
+            m_images.push_back(onBlack(render(element, QSize(cellSize, cellSize))));
     }
     m_unknown = id(unknownElement());
 }

@@ -3,7 +3,8 @@
 // Every picture of the theme, rendered once at one cell size. The theme is one SVG file carried inside the
 // program (the resource ":/theme/zovuz.svg"); each picture is a named element of it, rendered by QSvgRenderer
 // straight into a cell-sized image, so every cell size is crisp. Pictures are addressed by a small number
-// (a SpriteId), which is what the retained cave picture stores per cell.
+// (a SpriteId), which is what the retained cave picture stores per cell. Cell pictures are kept as they show
+// in a cave, over black; the magic-wall overlay frames keep their transparency.
 
 #include <QImage>
 #include <QSize>
