@@ -403,7 +403,7 @@ void frmSada::editCave()
     commitBoxes();
     const std::string line = m_model.beginEdit();
     m_loading.appear();
-    m_openInCaveEditor(line, *this);
+    m_openInCaveEditor(line);
     hide();
     m_loading.disappear();
 }

@@ -6,7 +6,8 @@
 // questions through QtCollectionDialogs, so the window itself decides nothing.
 //
 // A cave goes to the cave editor through the opener the program gives
-// (setCaveEditor) and comes back through SetKKKtoK; "Zavřít" and the close box
+// (setCaveEditor, see cave_editor_link.h) and comes back through SetKKKtoK,
+// this window being the cave editor's CaveHandBack; "Zavřít" and the close box
 // emit closed() once nothing unsaved would be lost, and whoever listens shows
 // the start window again.
 
@@ -62,8 +63,8 @@ class frmSada final : public QMainWindow, public CaveHandBack {
 
 public:
     // Opens the cave line in the cave editor and shows that window; the edited
-    // cave comes back through SetKKKtoK of the hand-back given.
-    using CaveEditorOpener = std::function<void(const std::string& caveLine, CaveHandBack& handBack)>;
+    // cave comes back through SetKKKtoK.
+    using CaveEditorOpener = std::function<void(const std::string& caveLine)>;
 
     // `dialogFolder` is where the open and save dialogs start.
     frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition = Edition::current(),

@@ -14,10 +14,17 @@
 
 #include <memory>
 
+#include "capture_midi_output.h"
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
+#include "cave_editor/edit_canvas.h"
+#include "cave_editor/frm_main.h"
+#include "collection_editor/cave_editor_link.h"
 #include "collection_editor/frm_sada.h"
+#include "game/hra.h"
+#include "game/midi_synth.h"
+#include "rules/random_source.h"
 #include "scripted_dialogs.h"
 
 using namespace zovuz;
@@ -63,7 +70,6 @@ void type(QWidget* box, const QString& text)
 
 struct CaveEditorCall {
     std::string line;
-    CaveHandBack* handBack = nullptr;
     bool loadingShown = false;
 };
 
@@ -79,8 +85,8 @@ struct SadaRig {
     {
         sada = std::make_unique<frmSada>(dialogs, folder.path());
         closed = std::make_unique<QSignalSpy>(sada.get(), &frmSada::closed);
-        sada->setCaveEditor([this](const std::string& line, CaveHandBack& handBack) {
-            editorCalls.push_back({line, &handBack, sada->loadingWindow().isVisible()});
+        sada->setCaveEditor([this](const std::string& line) {
+            editorCalls.push_back({line, sada->loadingWindow().isVisible()});
         });
         sada->show();
         sada->Nova();
@@ -556,7 +562,7 @@ private slots:
 
         // The cave editor closes: it writes the cave back or not, then shows this window again.
         if (writtenBack)
-            call.handBack->SetKKKtoK(namedCave(QStringLiteral("Nové B")));
+            static_cast<CaveHandBack&>(*rig.sada).SetKKKtoK(namedCave(QStringLiteral("Nové B")));
         rig.sada->show();
         QCOMPARE(rig.entries(),
                  (QStringList{"01 - A", writtenBack ? "02 - Nové B" : "02 - B", "03 - C"}));
@@ -568,6 +574,63 @@ private slots:
         rig.press(QKeySequence(Qt::Key_F4));
         QCOMPARE(rig.editorCalls.size(), std::size_t(2));
         QCOMPARE(rig.editorCalls.back().line, namedCave(writtenBack ? QStringLiteral("Nové B") : QStringLiteral("B")));
+    }
+
+    void aCaveMakesTheRoundTripThroughTheCaveEditor_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closeControl");
+        QTest::newRow("Zavřít, Ano writes the cave back") << int(MessageAnswer::Yes) << false;
+        QTest::newRow("Zavřít, Ne keeps the old cave") << int(MessageAnswer::No) << false;
+        QTest::newRow("close control, Ano") << int(MessageAnswer::Yes) << true;
+        QTest::newRow("close control, Storno stays in the cave editor") << int(MessageAnswer::Cancel) << true;
+    }
+
+    void aCaveMakesTheRoundTripThroughTheCaveEditor()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closeControl);
+        SadaRig rig;
+        CaptureMidiOutput output;
+        MIDISynth midi(output);
+        SeededRandom random(7);
+        Hra hra(HraServices{rig.dialogs, midi, random, Edition::current(), rig.folder.path(), 26});
+        frmMain editor(CaveEditorServices{rig.dialogs, hra, *rig.sada, Edition::current(), {}});
+        connectCaveEditor(*rig.sada, editor);
+        rig.open(rig.writeCollection(QStringLiteral("abc"), {"A", "B", "C"}));
+        rig.sada->caveList()->setCurrentRow(1);
+
+        rig.press(QKeySequence(Qt::Key_F4));
+        QVERIFY(editor.isVisible());
+        QVERIFY(!rig.sada->isVisible());
+        QCOMPARE(editor.caveLine(), namedCave(QStringLiteral("B")));
+
+        // A diamond (the left button's first choice) painted into a cell of the cave.
+        const QPoint cell(3 * CellPixels + CellPixels / 2, 3 * CellPixels + CellPixels / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell), QPointF(editor.canvas()->mapToGlobal(cell)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.canvas(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(cell), QPointF(editor.canvas()->mapToGlobal(cell)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.canvas(), &release);
+        const std::string edited = editor.caveLine();
+        QVERIFY(edited != namedCave(QStringLiteral("B")));
+
+        rig.dialogs.answerMessage(MessageAnswer(answer));
+        if (closeControl)
+            editor.close();
+        else
+            editor.Zavrit();
+
+        const bool left = answer != int(MessageAnswer::Cancel);
+        QCOMPARE(editor.isVisible(), !left);
+        QCOMPARE(rig.sada->isVisible(), left);
+        const bool writtenBack = answer == int(MessageAnswer::Yes);
+        QCOMPARE(rig.sada->model().caveLine(2), writtenBack ? edited : namedCave(QStringLiteral("B")));
+        QCOMPARE(rig.sada->changedMark()->isChecked(), writtenBack);
+        QCOMPARE(rig.entries(), (QStringList{"01 - A", "02 - B", "03 - C"}));
+        QCOMPARE(rig.sada->caveList()->currentRow(), 1);
+        QCOMPARE(rig.closed->count(), 0);
     }
 
     void theHelpItemsShowTheirTexts()
