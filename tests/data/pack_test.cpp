@@ -60,7 +60,7 @@ const std::string Header = "collection: Sada\n"
 std::string smallMap(const std::string& firstInnerRow = "W1;;;;;;;;;;;;;;;;W")
 {
     std::string map = "WWWWWWWWWWWWWWWWWWW\n" + firstInnerRow + "\n";
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 7; ++i)
         map += "W;;;;;;;;;;;;;;;;;W\n";
     return map + "W;;;;;;;;;;;;;;;;TW\nWWWWWWWWWWWWWWWWWWW\n";
 }
@@ -209,7 +209,7 @@ std::vector<BadSource> badSources()
         {"a cave without dog 1", Header + "\ncave: M\ntime: 100\ndiamonds: 5\nmap:\n" + smallMap("W2;;;;;;;;;;;;;;;;W"),
          "6: cave 1 has no dog 1"},
         {"a collection without a congratulation", "collection: S\nauthor: A\npoints: 1\n" + smallCave(),
-         "16: the collection has no \"congratulation:\""},
+         "19: the collection has no \"congratulation:\""},
         {"a collection without caves", Header, "4: the collection has no cave"},
     };
 }

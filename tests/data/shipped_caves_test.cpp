@@ -47,6 +47,11 @@ struct ShippedCave {
     int number;
 };
 
+void PrintTo(const ShippedCave& cave, std::ostream* out)
+{
+    *out << cave.collection.filename().string() << " cave " << cave.number;
+}
+
 std::vector<ShippedCave> shippedCaves()
 {
     std::vector<ShippedCave> caves;
@@ -59,7 +64,7 @@ std::vector<ShippedCave> shippedCaves()
 // "01_vyuka" and cave 3 give data/solutions/01_vyuka_03.tpr.
 fs::path solutionOf(const ShippedCave& cave)
 {
-    return SolutionDir / (cave.collection.stem().string() + caveSuffix(cave.number).substr(2) + ".tpr");
+    return SolutionDir / (cave.collection.stem().string() + "_" + caveSuffix(cave.number).substr(3) + ".tpr");
 }
 
 struct ReplayOutcome {
@@ -197,8 +202,9 @@ TEST(ShippedCollections, EveryCaveCanBeStartedAndSwitchesBetweenItsDogs)
                     severalDogs = severalDogs || (c >= '2' && c <= '9');
                 }
             EXPECT_EQ(dogOnes, 1);
-            if (severalDogs)
+            if (severalDogs) {
                 EXPECT_NE(lastDog, '1');
+            }
         }
     }
 }
