@@ -248,6 +248,57 @@ private slots:
         QCOMPARE(rig.hra->engine().field().ActiveDog, 3);
     }
 
+    void theRecordBoxFollowsTheStartButtonsPressedLook()
+    {
+        HraRig rig;
+        rig.hra->startTestPlay(caveLine(row("1....")));
+        QWidget* box = rig.widget("chkRec");
+        QPushButton* start = rig.button("Command1");
+        QCOMPARE(box->pos(), QPoint(146, 106));
+        QVERIFY(box->geometry().intersects(start->geometry()));
+        QCOMPARE(box->size(), QSize(30, 27));
+        QCOMPARE(box->toolTip(), QStringLiteral("Zaznamenat hru"));
+        QTest::mousePress(start, Qt::LeftButton, {}, QPoint(80, 20));
+        QCOMPARE(box->pos(), QPoint(147, 107));
+        QMouseEvent outside(QEvent::MouseMove, QPointF(-30, 20), start->mapToGlobal(QPointF(-30, 20)),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(start, &outside);
+        QCOMPARE(box->pos(), QPoint(146, 106));
+        QMouseEvent inside(QEvent::MouseMove, QPointF(80, 20), start->mapToGlobal(QPointF(80, 20)), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(start, &inside);
+        QCOMPARE(box->pos(), QPoint(147, 107));
+        QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(80, 20));
+        QCOMPARE(box->pos(), QPoint(146, 106));
+        // The release inside the button pressed it: the game runs.
+        QVERIFY(rig.hra->tickRunning());
+    }
+
+    void anIdleDogJoltsTheWindowAndAsksToBeWokenUp()
+    {
+        HraRig rig;
+        rig.hra->startTestPlay(caveLine(row("1....")));
+        rig.start();
+        QWidget* frame = rig.widget("Frame");
+        const QPoint rest = frame->pos();
+        rig.tick(82); // idle tick 82: an even tick of the first jolting stretch
+        QCOMPARE(frame->pos(), rest + QPoint(0, 2));
+        QCOMPARE(rig.hra->slotPicture(Obj::Dog), rig.hra->sprites().id(dogElement(DogPose::Idle1)));
+        QTRY_COMPARE(frame->pos(), rest);
+
+        bool tickHeld = false;
+        rig.dialogs.whileOpen = [&](const DialogCall&) { tickHeld = !rig.hra->tickFiring(); };
+        rig.tick(299 - 82 - 1);
+        QVERIFY(rig.dialogs.calls().empty());
+        rig.tick();
+        const auto boxes = rig.dialogs.calls(DialogCall::Kind::Message);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, QString::fromUtf8("Vzbuď mě, až se vzbudíš."));
+        QCOMPARE(boxes[0].title, QString::fromUtf8("Vzkaz od Zovuza."));
+        QVERIFY(tickHeld);
+        QVERIFY(rig.hra->tickFiring());
+    }
+
     void exitOpeningFlashesTheFrame()
     {
         HraRig rig;
