@@ -92,9 +92,9 @@ bool restingObjectStays(const PlayField& f, int x, int y)
         return false;
     if (f.fall(x, y + 1) == Fall::Fixed)
         return true;
-    const bool leftBlocked = (f.obj(x - 1, y) != Obj::Empty) | (f.obj(x - 1, y + 1) != Obj::Empty);
-    const bool rightBlocked = (f.obj(x + 1, y) != Obj::Empty) | (f.obj(x + 1, y + 1) != Obj::Empty);
-    return leftBlocked & rightBlocked;
+    const bool leftBlocked = (f.obj(x - 1, y) != Obj::Empty) || (f.obj(x - 1, y + 1) != Obj::Empty);
+    const bool rightBlocked = (f.obj(x + 1, y) != Obj::Empty) || (f.obj(x + 1, y + 1) != Obj::Empty);
+    return leftBlocked && rightBlocked;
 }
 
 } // namespace
