@@ -15,5 +15,4 @@ ctest --test-dir "$top/build" --output-on-failure -j"$jobs" -LE long "$@"
 cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZOVUZ_SANITIZE=ON
 cmake --build "$top/build-asan" -j"$jobs" --target headless_tests
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS="suppressions=$top/tools/lsan.supp"
 ctest --test-dir "$top/build-asan" --output-on-failure -j"$jobs" -L headless -LE long "$@"
