@@ -37,7 +37,7 @@ void Engine::AmoebaFinalStep(int x, int y)
     ++f.AmoebaCount;
     if (reachedSizeLimit(f.AmoebaCount, f.Width, f.Height)) {
         f.AmoebaState = AmoebaStone;
-        ShowMessage("Améba zkameněla", Colours::Green);
+        ShowMessage(m_edition.texts.amoebaTurnsToStone, Colours::Green);
     }
 }
 
@@ -46,7 +46,7 @@ void Engine::AmoebaSpeedUp()
     PlayField& f = m_field;
     if (!f.AmoebaCandidates.empty() && f.AmoebaState == AmoebaSlow && f.ElapsedTime > f.AmoebaTime) {
         f.AmoebaState = AmoebaFast;
-        ShowMessage("Améba začala růst rychleji.", Colours::Green);
+        ShowMessage(m_edition.texts.amoebaSpeedsUp, Colours::Green);
     }
 }
 

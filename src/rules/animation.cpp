@@ -51,7 +51,7 @@ void Engine::Animace()
         f.ExitOpen = true;
         f.DiamondValue = f.DiamondPointsOpen;
         m_view.showCounter(Counter::DiamondValue, f.DiamondValue);
-        ShowMessage("Cíl otevřen.", Colours::White);
+        ShowMessage(m_edition.texts.exitOpens, Colours::White);
     }
 
     if (f.DiamondsCollected >= f.DiamondsNeeded) {

@@ -47,7 +47,8 @@ void Engine::PohybH()
         f.fall(x + dx, y) = Fall::Resting;
         f.obj(x, y) = Obj::Empty;
         f.fall(x, y) = Fall::Fixed;
-        PlayNote(61, 127);
+        if (m_edition.stepNotes)
+            PlayNote(61, 127);
         PREKR(x + dx, y);
     }
 
@@ -77,7 +78,7 @@ void Engine::PohybH()
         return;
     }
 
-    if (f.obj(x, y) == Obj::Earth)
+    if (f.obj(x, y) == Obj::Earth && m_edition.stepNotes)
         PlayNote(40, 31);
 
     const int fall = f.fall(x, y);
@@ -94,7 +95,8 @@ void Engine::PohybH()
             f.Body += f.DiamondValue;
             m_view.showCounter(Counter::Points, f.Body);
             // The pitch comes straight from the generator and is not recorded.
-            m_view.noteOn(m_generator.uniform() > 0.5 ? 72 : 71, 127);
+            if (m_edition.sound)
+                m_view.noteOn(m_generator.uniform() > 0.5 ? 72 : 71, 127);
         }
         f.fall(x, y) = Fall::Fixed;
         if (f.ActionKey == 0) {
@@ -113,6 +115,8 @@ void Engine::PohybH()
     dog.Y = static_cast<std::uint8_t>(ny);
     showDogPicture(pictureFacing(f.DirectionKey));
     PREKR(nx, ny);
+    if (nx != ox || ny != oy)
+        showCellMessage(nx, ny);
 }
 
 void Engine::ZmenitPsa(int Kam)

@@ -40,6 +40,8 @@ void Engine::ShowMessage(std::string_view utf8Text, Colour colour)
 
 void Engine::PlayNote(int note, int velocity)
 {
+    if (!m_edition.sound)
+        return;
     m_view.noteOn(note, velocity);
     m_view.noteOff(note);
 }
@@ -54,11 +56,24 @@ void Engine::WinGame()
     if (m_winGameCalled)
         return;
     m_winGameCalled = true;
+    if (m_won && m_edition.extraDogBonus != 0)
+        payExtraDogBonus();
     if (m_recordBoxTicked && !m_repl) {
         m_savedRecording = m_recordBuffer;
         m_savedRecording += LineEndText;
     }
     m_view.winGame();
+}
+
+void Engine::payExtraDogBonus()
+{
+    PlayField& f = m_field;
+    int liveDogs = 0;
+    for (int n = 1; n <= f.DogCount; ++n)
+        liveDogs += f.Dogs[static_cast<std::size_t>(n)].Alive ? 1 : 0;
+    // The dog that reached the exit is alive: the others each pay.
+    f.Body += m_edition.extraDogBonus * (liveDogs - 1);
+    m_view.showCounter(Counter::Points, f.Body);
 }
 
 void Engine::endReplay()

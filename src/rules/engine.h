@@ -35,7 +35,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cave/game_file.h"
 #include "editions/edition.h"
 #include "rules/game_view.h"
 #include "rules/key_state.h"
@@ -89,6 +91,10 @@ public:
     };
     void setReplaySource(ReplaySource* source) { m_replaySource = source; }
 
+    // Messages on cells, as 0.9 game files carry them: given after PaintCave, which drops those of the cave
+    // before. A dog that steps onto such a cell shows its text; once, unless it is shown every time.
+    void setCellMessages(std::vector<CellMessage> messages);
+
     // Cell size in pixels for the view arithmetic (50 unless set).
     void setCellSize(int pixels);
     int idleft(int HX) const;
@@ -117,6 +123,7 @@ public:
     // Falling and rolling (falling.cpp).
     void NewGravitace(int ix, int iy);
     void Dopad(int ix, int iy);
+    void announceCrushedDog(int fallingObject);
     void ClearField(int ix, int iy);
     // Explosions (explosions.cpp): start a 3 x 3 explosion; advance one exploding cell (code 16).
     void Exploze(int EXX, int EXY);
@@ -154,7 +161,9 @@ protected:
     void ZornePole();
     void restartPulse();
     void WinGame();
+    void payExtraDogBonus();
     void endReplay();
+    void showCellMessage(int x, int y);
     void showDogPicture(DogPicture picture, int dogNumber = 0);
 
     PlayField m_field;
@@ -167,6 +176,7 @@ protected:
     ReplayLine m_replayLine;
     RecordedRandom m_nahoda;
     ReplaySource* m_replaySource = nullptr;
+    std::vector<CellMessage> m_cellMessages; // at most one per cell
 
     bool m_repl = false;
     bool m_recordBoxTicked = false;

@@ -56,10 +56,12 @@ void Engine::Exploze(int EXX, int EXY)
     if (m_edition.stagedExplosions)
         setSpriteFrame(Slot::Explosion, stage);
 
+    bool dogInBlock = false;
     for (int y = EXY - 1; y <= EXY + 1; ++y) {
         for (int x = EXX - 1; x <= EXX + 1; ++x) {
             if (f.obj(x, y) == Obj::SteelWall)
                 continue;
+            dogInBlock = dogInBlock || f.obj(x, y) == Obj::Dog;
             if (m_edition.stagedExplosions) {
                 f.obj(x, y) = Obj::Explosion;
                 f.dir(x, y) = static_cast<std::uint8_t>(stage);
@@ -75,6 +77,8 @@ void Engine::Exploze(int EXX, int EXY)
             f.done(x, y) = true;
         }
     }
+    if (dogInBlock && !m_edition.texts.dogInExplosion.empty())
+        ShowMessage(m_edition.texts.dogInExplosion, Colours::White);
 }
 
 void Engine::ExplosionStep(int x, int y)

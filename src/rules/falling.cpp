@@ -159,10 +159,13 @@ void Engine::Dopad(int ix, int iy)
     }
 
     switch (hit) {
+    case Obj::Dog:
+        announceCrushedDog(falling);
+        Exploze(bx, by);
+        return;
     case Obj::Firefly:
     case Obj::Butterfly:
     case Obj::Fly:
-    case Obj::Dog:
         Exploze(bx, by);
         return;
     default:
@@ -176,6 +179,16 @@ void Engine::Dopad(int ix, int iy)
     else if (hit == Obj::SteelWall)
         note = Note::LandsOnSteel;
     PlayNote(note, Note::Velocity);
+}
+
+void Engine::announceCrushedDog(int fallingObject)
+{
+    const EditionTexts& texts = m_edition.texts;
+    const std::string_view text = fallingObject == Obj::Diamond ? texts.dogCrushedByDiamond
+                                  : fallingObject == Obj::Stone ? texts.dogCrushedByStone
+                                                                : std::string_view();
+    if (!text.empty())
+        ShowMessage(text, Colours::White);
 }
 
 void Engine::ClearField(int ix, int iy)

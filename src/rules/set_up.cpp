@@ -74,6 +74,7 @@ void Engine::PaintCave(std::string_view Komn)
     m_winGameCalled = false;
     m_savedRecording.clear();
     m_ticks = 0;
+    m_cellMessages.clear();
     m_view.hideDogPanel();
 
     f.DogCount = 0;
@@ -130,7 +131,9 @@ void Engine::PaintCave(std::string_view Komn)
 
     for (int y = 0; y < f.Height; ++y) {
         for (int x = 0; x < f.Width; ++x) {
-            const CellSetUp cell = setUpOf(cave.cell(x, y));
+            // A letter the edition does not know is an empty cell.
+            const char letter = cave.cell(x, y);
+            const CellSetUp cell = setUpOf(m_edition.knowsLetter(letter) ? letter : Tile::Empty);
             f.obj(x, y) = static_cast<std::int16_t>(cell.object);
             f.fall(x, y) = static_cast<std::uint8_t>(cell.fall);
             f.dir(x, y) = static_cast<std::uint8_t>(cell.dir);
@@ -177,7 +180,10 @@ void Engine::Start()
     m_top = idtop(dog.Y);
     m_view.moveCavePicture(m_left, m_top);
     m_running = true;
-    if (m_field.MultiDog) {
+    const EditionTexts& texts = m_edition.texts;
+    if (m_field.MultiDog && !texts.severalDogsBorn.empty()) {
+        ShowMessage(texts.severalDogsBorn, Colours::White);
+    } else if (m_field.MultiDog) {
         const bool few = m_field.DogCount < 5;
         std::string text = "Narodil";
         text += few ? "i" : "o";
@@ -187,7 +193,7 @@ void Engine::Start()
         text += few ? "ové" : "ů";
         ShowMessage(text, Colours::White);
     } else {
-        ShowMessage("Zovuz se narodil.", Colours::White);
+        ShowMessage(texts.oneDogBorn, Colours::White);
     }
 }
 
