@@ -118,7 +118,6 @@ void frmSada::buildWidgets()
     Text4 = new QPlainTextEdit(central);
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setTabChangesFocus(true);
-    Text4->setFixedHeight(110);
 
     txtBody = new QLineEdit(central);
     txtBody->setObjectName(QStringLiteral("txtBody"));
@@ -134,7 +133,7 @@ void frmSada::buildWidgets()
     Chg->setEnabled(false);
 
     grid->addWidget(caption(QStringLiteral("Komnaty :"), central), 0, 0);
-    grid->addWidget(List1, 1, 0, 8, 1, Qt::AlignTop);
+    grid->addWidget(List1, 1, 0, 7, 1);
     grid->addWidget(caption(QStringLiteral("Název sady :"), central), 0, 1);
     grid->addWidget(Chg, 0, 2, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(Text3, 1, 1, 1, 2);
@@ -144,7 +143,7 @@ void frmSada::buildWidgets()
     grid->addWidget(Text4, 5, 1, 1, 2);
     grid->addWidget(caption(QStringLiteral("Body na začátek"), central), 6, 1, 1, 2);
     grid->addWidget(txtBody, 7, 1, 1, 2, Qt::AlignLeft);
-    grid->setRowStretch(8, 1);
+    grid->setRowStretch(5, 1);
     grid->setColumnMinimumWidth(1, 330);
     setCentralWidget(central);
 

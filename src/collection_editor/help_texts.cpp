@@ -22,7 +22,7 @@ constexpr std::string_view EditingText =
     "nebo klávesou F4. F3 přidá novou komnatu před vybranou. Ctrl+Ins zkopíruje vybranou "
     "komnatu do schránky editoru, Shift+Ins ji odtud vloží před vybranou. F5 a F6 posunou "
     "komnatu nahoru a dolů, F8 ji vymaže. F9 určí, zda hráč může hru začít touto komnatou "
-    "(první komnatou může vždy).\n"
+    "(první komnatou může vždy).\n\n"
     "Vpravo vyplňte název, autora a popis sady a body, se kterými hráč začíná. Ctrl+G "
     "nastaví gratulaci, která se ukáže po poslední komnatě. Ctrl+N založí novou sadu, Ctrl+O "
     "otevře uloženou a Ctrl+S sadu uloží. Zaškrtnutí vpravo nahoře znamená neuložené změny. "
@@ -31,12 +31,12 @@ constexpr std::string_view EditingText =
     "Každé tlačítko myši má v paletě pod komnatou svůj předmět: kliknutím levým tlačítkem "
     "na obrázek v paletě ho vyberete pro levé tlačítko, pravým pro pravé. Kliknutím nebo "
     "tažením se stisknutým tlačítkem kreslíte vybraný předmět do komnaty. Barevná tlačítka "
-    "nad paletou mění číslo psa, natočení světlušky a motýla a směr růstu rostoucí zdi.\n"
+    "nad paletou mění číslo psa, natočení světlušky a motýla a směr růstu rostoucí zdi.\n\n"
     "Políčka nahoře nastavují čas, počet potřebných drahokamů, body za drahokam před "
     "otevřením cíle a po něm, propustnost bláta a časy kouzelné zdi a améby. Název, popis, "
     "velikost a vzhled komnaty jsou v nabídce \"Vlastnosti komnaty\". Nabídka \"Editace\" "
     "nahradí předmět pravého tlačítka předmětem levého (všude, každý druhý nebo náhodně), "
-    "udělá okraj komnaty a ukáže statistiku.\n"
+    "udělá okraj komnaty a ukáže statistiku.\n\n"
     "Malé tlačítko v pravém dolním rohu komnatu hned vyzkouší. \"Zavřít\" se zeptá, zda "
     "změny zapsat do otevřené sady; do souboru se zapíšou, až sadu uložíte.";
 
