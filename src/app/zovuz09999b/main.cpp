@@ -1,9 +1,12 @@
-// Zovuz 0.9999 beta4: the start window, with the game window behind it.
+// Zovuz 0.9999 beta4: the start window, with the game window, the collection editor and the cave editor behind it.
 
 #include <QApplication>
 #include <QDateTime>
 #include <QIcon>
 
+#include "cave_editor/frm_main.h"
+#include "collection_editor/cave_editor_link.h"
+#include "collection_editor/frm_sada.h"
 #include "dialogs/qt_dialogs.h"
 #include "editions/edition.h"
 #include "game/fluid_midi_output.h"
@@ -33,6 +36,24 @@ int main(int argc, char** argv)
     // Closing the start window, or the congratulation after a collection's last cave, ends the program.
     QObject::connect(&start, &zovuz::frmStart::programEndRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+
+    // "Editor" opens the collection editor with a new collection; its file dialogs start in the folder the start
+    // window lists, so that a saved collection is found there. Leaving it shows the start window reloaded with
+    // the default folder. Its caves are edited in the cave editor, which hands them back to it.
+    zovuz::frmSada sada(dialogs, start.defaultCollFolder(), edition);
+    zovuz::frmMain caveEditor({dialogs, hra, sada, edition});
+    zovuz::connectCaveEditor(sada, caveEditor);
+    start.setEditorOpener([&sada] {
+        sada.show();
+        sada.Nova();
+        sada.raise();
+        sada.activateWindow();
+    });
+    QObject::connect(&sada, &zovuz::frmSada::closed, &start, [&start] {
+        start.load();
+        start.show();
+    });
+
     start.show();
 
     const int status = QApplication::exec();
