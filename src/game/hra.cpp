@@ -107,7 +107,7 @@ void Hra::buildWidgets()
     setBackground(m_frame, WindowGrey);
 
     const int numberPixels = std::clamp(m_layout.cell * 6 / 10, 14, 24);
-    m_statusRow = new StatusRow(numberPixels, m_frame);
+    m_statusRow = new StatusRow(numberPixels, m_edition.pointsDigits, m_frame);
     m_statusRow->setGeometry(m_layout.statusRow);
 
     m_messageBar = new MessageBar(m_frame);
@@ -318,6 +318,9 @@ void Hra::noteOff(int note)
 
 void Hra::silenceNotes()
 {
+    // An edition without drums never opens the output.
+    if (!m_edition.sound)
+        return;
     m_midi.OpenMidi();
     m_midi.AllSoundOff(PercussionChannel);
 }

@@ -18,6 +18,7 @@
 #include "game/message_bar.h"
 #include "game/midi_synth.h"
 #include "game/start_panel.h"
+#include "rules/win_countdown.h"
 
 namespace zovuz {
 
@@ -110,7 +111,8 @@ void Hra::endSetUp()
     m_startPanel->chkRec()->setVisible(!m_engine.replaying());
     m_startPanel->Command1()->setFocus();
     // The sound font loads now, so that the first tick sounds at once.
-    m_midi.OpenMidi();
+    if (m_edition.sound)
+        m_midi.OpenMidi();
 }
 
 void Hra::clickStart()
@@ -212,10 +214,11 @@ void Hra::WinGame()
     if (m_startPanel->chkRec()->isChecked() && !m_engine.replaying())
         saveRecording();
     const PlayField& f = m_engine.field();
-    m_bonus = 0;
+    int liveDogs = 0;
     for (int n = 1; n <= f.DogCount; ++n)
         if (f.Dogs[static_cast<std::size_t>(n)].Alive)
-            ++m_bonus;
+            ++liveDogs;
+    m_bonus = countdownBonus(m_edition, liveDogs);
     m_tmrSeconds.start();
     ++Cave;
 }
@@ -227,10 +230,13 @@ void Hra::tmrSecondsTimer()
         finishCountdown();
         return;
     }
-    m_midi.NoteOn(60, PercussionChannel, 95);
-    showCounter(Counter::Time, m_shownTime - 1);
-    setBody(Body() + m_bonus);
-    m_midi.NoteOff(60, PercussionChannel);
+    const CountdownStep step = countdownStep(m_edition, m_shownTime, static_cast<int>(Body()), m_bonus);
+    if (step.beat)
+        m_midi.NoteOn(m_edition.countdownNote, PercussionChannel, CountdownVelocity);
+    showCounter(Counter::Time, step.timeShown);
+    setBody(step.points);
+    if (step.beat)
+        m_midi.NoteOff(m_edition.countdownNote, PercussionChannel);
     if (m_shownTime <= 0)
         finishCountdown();
 }

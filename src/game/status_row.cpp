@@ -66,7 +66,8 @@ void icon(int size, QWidget* box)
 
 } // namespace
 
-StatusRow::StatusRow(int numberPixels, QWidget* parent) : QWidget(parent)
+StatusRow::StatusRow(int numberPixels, int pointsDigits, QWidget* parent)
+    : QWidget(parent), m_pointsDigits(pointsDigits)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -92,7 +93,7 @@ StatusRow::StatusRow(int numberPixels, QWidget* parent) : QWidget(parent)
 
     QWidget* points = box(this);
     caption("Body", points);
-    m_lblBody = number("lblBody", QStringLiteral("00000"), numberPixels, points);
+    m_lblBody = number("lblBody", formatCounter(0, pointsDigits), numberPixels, points);
 
     row->addWidget(time, 3);
     row->addWidget(diamonds, 7);
@@ -114,7 +115,7 @@ QLabel* StatusRow::label(Counter counter) const
 
 void StatusRow::showCounter(Counter counter, long long value)
 {
-    const int digits = counter == Counter::Points ? 5 : (counter == Counter::DiamondValue ? 2 : 3);
+    const int digits = counter == Counter::Points ? m_pointsDigits : (counter == Counter::DiamondValue ? 2 : 3);
     label(counter)->setText(formatCounter(value, digits));
 }
 

@@ -13,13 +13,15 @@ namespace zovuz {
 
 class StatusRow final : public QWidget {
 public:
-    // `numberPixels` is the height of the big numbers' font, smaller on small screens.
-    StatusRow(int numberPixels, QWidget* parent);
+    // `numberPixels` is the height of the big numbers' font, smaller on small screens; the points show with at
+    // least `pointsDigits` digits.
+    StatusRow(int numberPixels, int pointsDigits, QWidget* parent);
 
     void showCounter(Counter counter, long long value);
     QLabel* label(Counter counter) const;
 
 private:
+    int m_pointsDigits;
     QLabel* m_lblCas;
     QLabel* m_lblSebr;
     QLabel* m_lblTreba;

@@ -111,7 +111,7 @@ private slots:
 
     void theStatusRowShowsEachCounterInItsPattern()
     {
-        StatusRow row(24, nullptr);
+        StatusRow row(24, 5, nullptr);
         row.showCounter(Counter::Time, 7);
         row.showCounter(Counter::DiamondsCollected, 12);
         row.showCounter(Counter::DiamondsNeeded, 100);
