@@ -26,6 +26,8 @@ EditCanvas::EditCanvas(const CaveEditModel& model, const EditorPictures& picture
     // The right button paints; it never asks for a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
     fitToCave();
 }
 
@@ -48,15 +50,46 @@ void EditCanvas::paintEvent(QPaintEvent* event)
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             painter.drawImage(QPoint(x * CellPixels, y * CellPixels), m_pictures.cell(m_model.cell(x, y), tileSet));
+    if (m_hovered.x() >= 0 && cellRect(m_hovered).intersects(area)) {
+        painter.setPen(QColor(255, 255, 255, 150));
+        painter.drawRect(cellRect(m_hovered).adjusted(0, 0, -1, -1));
+    }
+}
+
+QRect EditCanvas::cellRect(QPoint cell) const
+{
+    return QRect(cell * CellPixels, QSize(CellPixels, CellPixels));
+}
+
+void EditCanvas::hover(QPoint pixel)
+{
+    QPoint cell(-1, -1);
+    if (rect().contains(pixel))
+        cell = QPoint(pixel.x() / CellPixels, pixel.y() / CellPixels);
+    if (cell == m_hovered)
+        return;
+    if (m_hovered.x() >= 0)
+        update(cellRect(m_hovered));
+    m_hovered = cell;
+    if (m_hovered.x() >= 0)
+        update(cellRect(m_hovered));
+}
+
+void EditCanvas::leaveEvent(QEvent* event)
+{
+    hover(QPoint(-1, -1));
+    QWidget::leaveEvent(event);
 }
 
 void EditCanvas::mousePressEvent(QMouseEvent* event)
 {
+    hover(event->position().toPoint());
     emit pressed(event->position().toPoint(), paintingButtons(event->buttons()));
 }
 
 void EditCanvas::mouseMoveEvent(QMouseEvent* event)
 {
+    hover(event->position().toPoint());
     emit moved(event->position().toPoint(), paintingButtons(event->buttons()));
 }
 

@@ -6,7 +6,8 @@
 //
 // Mouse presses and moves on it are reported with the button state the painting rules use (1 left, 2 right,
 // 3 both, 4 middle). While a button is held the canvas keeps the mouse and reports positions also outside
-// itself; the model ignores those.
+// itself; the model ignores those. The canvas takes the keyboard focus when pressed, so that a property box
+// being typed in applies its value.
 
 #include <QWidget>
 
@@ -37,11 +38,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    // The cell under the pointer gets a faint outline, so that a designer sees where a press lands.
+    void hover(QPoint pixel);
+    QRect cellRect(QPoint cell) const;
+
     const CaveEditModel& m_model;
     const EditorPictures& m_pictures;
     int m_wheelRest = 0; // eighths of a degree not yet turned into steps
+    QPoint m_hovered{-1, -1};
 };
 
 // The button state of the painting rules from Qt's buttons.

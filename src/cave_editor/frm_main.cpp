@@ -282,6 +282,8 @@ void frmMain::OpenCave(const std::string& caveLine)
 {
     m_model.OpenCave(caveLine);
     showCaveAnew();
+    // Not a property box: their selected digits would hide what they show, and Ctrl+Z would be theirs.
+    m_canvas->setFocus();
 }
 
 void frmMain::showCaveAnew()

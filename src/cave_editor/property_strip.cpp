@@ -1,6 +1,7 @@
 #include "cave_editor/property_strip.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,23 +71,23 @@ PropertyStrip::PropertyStrip(CaveEditModel& model, QWidget* parent) : QWidget(pa
     setObjectName(QStringLiteral("PropertyStrip"));
 
     QWidget* time = addPanel(QRect(4, 6, 69, 29));
-    addLabel(EditorText::Cas, time, 0, 0);
-    addBox(PropertyBox::Cas, time, QRect(21, -2, 43, 29), Qt::white);
+    const QLabel* cas = addLabel(EditorText::Cas, time, 0, 0);
+    addBox(PropertyBox::Cas, time, QRect(21, -2, 43, 29), Qt::white, cas);
 
     QWidget* needed = addPanel(QRect(76, 6, 118, 29));
-    addLabel(EditorText::Potreba, needed, 0, 0);
-    addBox(PropertyBox::Treba, needed, QRect(43, -2, 43, 29), Qt::white);
+    const QLabel* potreba = addLabel(EditorText::Potreba, needed, 0, 0);
+    addBox(PropertyBox::Treba, needed, QRect(43, -2, 43, 29), Qt::white, potreba);
     addIcon(needed, QRect(86, 0, 25, 25));
 
     QWidget* points = addPanel(QRect(197, 6, 192, 29));
     QLabel* boduZa = addLabel(EditorText::BoduZa, points, 0, 0);
-    addIcon(points, QRect(boduZa->width() + 1, 0, boduZa->height(), boduZa->height()));
-    addBox(PropertyBox::Bz1, points, QRect(56, -2, 30, 29), Qt::white);
+    const QLabel* icon = addIcon(points, QRect(boduZa->width() + 1, 0, boduZa->height(), boduZa->height()));
+    addBox(PropertyBox::Bz1, points, QRect(56, -2, 30, 29), Qt::white, icon);
     auto* line = new QWidget(points);
     line->setGeometry(QRect(inside(89, 0), QSize(2, 26)));
     line->setStyleSheet(QStringLiteral("background: white;"));
-    addLabel(EditorText::PoOtevreni, points, 94, 0);
-    addBox(PropertyBox::Bz1O, points, QRect(157, -2, 30, 29), Qt::white);
+    const QLabel* poOtevreni = addLabel(EditorText::PoOtevreni, points, 94, 0);
+    addBox(PropertyBox::Bz1O, points, QRect(157, -2, 30, 29), Qt::white, poOtevreni);
 
     QWidget* slime = addPanel(QRect(395, 6, 22, 29));
     addBox(PropertyBox::SlPerm, slime, QRect(-1, -2, 17, 29), QColor(0xC0, 0xC0, 0xFF))
@@ -97,6 +98,8 @@ PropertyStrip::PropertyStrip(CaveEditModel& model, QWidget* parent) : QWidget(pa
     QWidget* amoeba = addPanel(QRect(471, 6, 48, 29));
     addBox(PropertyBox::Amb, amoeba, QRect(-1, -2, 43, 29), QColor(0x00, 0xFF, 0x00))
         ->setToolTip(QString::fromUtf8(EditorText::AmoebaTip));
+
+    fitDigits();
 }
 
 QWidget* PropertyStrip::addPanel(const QRect& place)
@@ -106,7 +109,8 @@ QWidget* PropertyStrip::addPanel(const QRect& place)
     return panel;
 }
 
-QLineEdit* PropertyStrip::addBox(PropertyBox which, QWidget* panel, const QRect& place, const QColor& text)
+QLineEdit* PropertyStrip::addBox(PropertyBox which, QWidget* panel, const QRect& place, const QColor& text,
+                                  const QWidget* leftOf)
 {
     static constexpr const char* Names[] = {"txtCas", "txtTreba", "txtBz1", "txtBz1O", "txtMW", "txtAmb", "txtSlPerm"};
     auto* box = new QLineEdit(panel);
@@ -120,10 +124,34 @@ QLineEdit* PropertyStrip::addBox(PropertyBox which, QWidget* panel, const QRect&
                                       " padding: 0px; selection-background-color: rgb(110, 110, 170);"
                                       " selection-color: white; }")
                            .arg(text.name()));
-    box->setGeometry(QRect(inside(place.x(), place.y()), place.size()));
+    QRect geometry(inside(place.x(), place.y()), place.size());
+    // The digits never run over the caption before them, whatever the desktop's font makes of the widths.
+    if (leftOf != nullptr && geometry.left() <= leftOf->geometry().right() + 1)
+        geometry.setLeft(leftOf->geometry().right() + 2);
+    box->setGeometry(geometry);
     box->installEventFilter(this);
     m_boxes[std::size_t(which)] = box;
     return box;
+}
+
+void PropertyStrip::fitDigits()
+{
+    // Arial 18 bold where it fits (it does with Arial's digits); a smaller size where the desktop's substitute
+    // font is wider, the same for all seven boxes.
+    QFont font = gameFont(18);
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        for (PropertyBox which : AllPropertyBoxes) {
+            const QString widest(propertyBoxSpec(which).digits, QLatin1Char('0'));
+            if (metrics.horizontalAdvance(widest) + 3 > box(which)->width())
+                return false;
+        }
+        return true;
+    };
+    while (font.pixelSize() > 12 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    for (PropertyBox which : AllPropertyBoxes)
+        box(which)->setFont(font);
 }
 
 void PropertyStrip::refresh()

@@ -37,7 +37,10 @@ protected:
 
 private:
     QWidget* addPanel(const QRect& place);
-    QLineEdit* addBox(PropertyBox which, QWidget* panel, const QRect& place, const QColor& text);
+    // A box at its place in the panel, starting right of `leftOf` (a caption) where that lies in its way.
+    QLineEdit* addBox(PropertyBox which, QWidget* panel, const QRect& place, const QColor& text,
+                      const QWidget* leftOf = nullptr);
+    void fitDigits();
     void commit(PropertyBox which);
     void selectDigits(PropertyBox which);
 

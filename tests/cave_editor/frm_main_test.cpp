@@ -2,6 +2,7 @@
 // buttons' menus, the Editace menu, the property strip, test play in the game window, and leaving the editor.
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -156,6 +157,10 @@ void FrmMainTest::canvasShowsEachCellsPicture()
     // A painted cell shows its new picture at once.
     rig.press(cellCentre(0, 0), Qt::LeftButton, Qt::LeftButton);
     rig.release(cellCentre(0, 0), Qt::LeftButton, Qt::NoButton);
+    // The cell under the pointer is outlined; once the pointer leaves, the cell shows just its picture.
+    QVERIFY(canvasCell(*rig.editor, 0, 0) != onBlack(pictures.cell('D', 5)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(rig.editor->canvas(), &leave);
     QCOMPARE(canvasCell(*rig.editor, 0, 0), onBlack(pictures.cell('D', 5)));
 }
 
