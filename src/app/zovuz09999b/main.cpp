@@ -7,6 +7,7 @@
 #include "cave_editor/frm_main.h"
 #include "collection_editor/cave_editor_link.h"
 #include "collection_editor/frm_sada.h"
+#include "collection_editor/start_window_link.h"
 #include "dialogs/qt_dialogs.h"
 #include "editions/edition.h"
 #include "game/fluid_midi_output.h"
@@ -43,16 +44,7 @@ int main(int argc, char** argv)
     zovuz::frmSada sada(dialogs, start.defaultCollFolder(), edition);
     zovuz::frmMain caveEditor({dialogs, hra, sada, edition});
     zovuz::connectCaveEditor(sada, caveEditor);
-    start.setEditorOpener([&sada] {
-        sada.show();
-        sada.Nova();
-        sada.raise();
-        sada.activateWindow();
-    });
-    QObject::connect(&sada, &zovuz::frmSada::closed, &start, [&start] {
-        start.load();
-        start.show();
-    });
+    zovuz::connectStartWindow(start, sada);
 
     start.show();
 
