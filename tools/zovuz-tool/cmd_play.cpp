@@ -5,8 +5,7 @@
 #include <random>
 
 #include "cave/atomic_file.h"
-#include "cave/cave_line.h"
-#include "cave/collection_file.h"
+#include "edition_cave.h"
 #include "rules/dump.h"
 #include "rules/engine.h"
 #include "rules/key_script.h"
@@ -16,7 +15,7 @@ namespace zovuz::tool {
 namespace {
 
 constexpr const char* PlayUsage =
-    "usage: zovuz-tool play FILE.tp --cave N --keys KEYS [--seed S] [--record OUT.tpr] [--dump]";
+    "usage: zovuz-tool play FILE --cave N --keys KEYS [--edition E] [--seed S] [--record OUT.tpr] [--dump]";
 
 template <typename Number>
 bool parseNumber(const std::string& text, Number& value)
@@ -67,28 +66,30 @@ bool parseOptions(const Args& args, PlayOptions& o)
 
 } // namespace
 
-int runPlay(const Args& args, Io& io)
+int runPlay(const Args& arguments, Io& io)
 {
+    Args args = arguments;
+    const Edition* edition = takeEdition(args);
     PlayOptions options;
-    if (!parseOptions(args, options))
+    if (!edition || !parseOptions(args, options))
         return fail(io, PlayUsage);
     std::optional<ScriptedKeys> keys = ScriptedKeys::parse(options.keys);
     if (!keys)
         return fail(io, "keys may hold only . l u r d L U R D t T 1-9");
-    if (options.path != NewCavePath && !readWholeFile(options.path))
-        return fail(io, "cannot read collection " + options.path);
-    const Edition& edition = Edition::current();
-    const std::string caveLine = FetchCaveLine(options.path, options.cave, edition.caveLineHasSlime);
-    if (caveLine.empty())
+    EditionCaveResult loaded = loadEditionCave(options.path, options.cave, *edition);
+    if (!loaded.error.empty())
+        return fail(io, loaded.error);
+    if (!loaded.cave)
         return fail(io, "no cave " + std::to_string(options.cave) + " in " + options.path);
 
     SeededRandom generator(options.haveSeed ? options.seed : std::random_device{}());
     GameView view;
-    Engine engine(view, *keys, generator, edition);
+    Engine engine(view, *keys, generator, *edition);
     // Points start from 0, as in a replay, so that the recording replays to the same state.
     engine.field().Body = 0;
     engine.setReplay(false);
-    engine.PaintCave(caveLine);
+    engine.PaintCave(loaded.cave->line);
+    engine.setCellMessages(std::move(loaded.cave->messages));
     engine.setRecording(!options.recordPath.empty());
     engine.Start();
     for (std::size_t i = 0; i < keys->length() && engine.running(); ++i) {

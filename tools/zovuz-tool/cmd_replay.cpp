@@ -2,14 +2,21 @@
 
 #include <ostream>
 
+#include "cave/kodovani.h"
+#include "edition_cave.h"
 #include "rules/dump.h"
 #include "rules/engine.h"
 #include "rules/replay_reader.h"
 
 namespace zovuz::tool {
 
-int runReplay(const Args& args, Io& io)
+int runReplay(const Args& arguments, Io& io)
 {
+    constexpr const char* Usage = "usage: zovuz-tool replay FILE.tpr [--edition E] [--dump]";
+    Args args = arguments;
+    const Edition* edition = takeEdition(args);
+    if (!edition)
+        return fail(io, Usage);
     std::string path;
     bool dump = false;
     for (const std::string& arg : args) {
@@ -18,10 +25,10 @@ int runReplay(const Args& args, Io& io)
         else if (path.empty() && !arg.starts_with("--"))
             path = arg;
         else
-            return fail(io, "usage: zovuz-tool replay FILE.tpr [--dump]");
+            return fail(io, Usage);
     }
     if (path.empty())
-        return fail(io, "usage: zovuz-tool replay FILE.tpr [--dump]");
+        return fail(io, Usage);
 
     std::optional<ReplayReader> reader = ReplayReader::open(path);
     if (!reader)
@@ -31,8 +38,9 @@ int runReplay(const Args& args, Io& io)
     GameView view;
     NoKeys keys;
     SeededRandom generator(0);
-    Engine engine(view, keys, generator);
+    Engine engine(view, keys, generator, *edition);
     engine.Replay(reader->caveLine(), *reader);
+    engine.setCellMessages(messagesAfterCells(Decode(reader->caveLine()), *edition));
     engine.Start();
     while (engine.running())
         engine.Tick();
