@@ -180,13 +180,13 @@ void frmMain::buildViewport(QWidget* central)
     m_canvas = new EditCanvas(m_model, m_pictures, m_view);
     connect(m_canvas, &EditCanvas::pressed, this, [this](QPoint pixel, int buttons) {
         m_model.mouseDown(pixel.x(), pixel.y(), buttons);
-        showEverything();
+        showPainting();
     });
     connect(m_canvas, &EditCanvas::moved, this, [this](QPoint pixel, int buttons) {
         if (buttons == Buttons::None)
             return;
         m_model.mouseMove(pixel.x(), pixel.y(), buttons);
-        showEverything();
+        showPainting();
     });
     connect(m_canvas, &EditCanvas::released, this, [this] {
         m_model.mouseUp();
@@ -301,6 +301,14 @@ void frmMain::showEverything()
     showPalette();
     showAmoebaCount();
     m_strip->refresh();
+    showUndoState();
+}
+
+void frmMain::showPainting()
+{
+    // Painting changes cells and the amoeba counter, nothing else.
+    m_canvas->update();
+    showAmoebaCount();
     showUndoState();
 }
 

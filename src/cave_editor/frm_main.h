@@ -121,6 +121,7 @@ private:
     // Showing the model.
     void showCaveAnew();   // size, scroll bars back to the top-left, everything redrawn
     void showEverything(); // after any change of the cave
+    void showPainting();   // after a press or a drag on the canvas
     void showPalette();
     void showMarkers();
     void showAmoebaCount();

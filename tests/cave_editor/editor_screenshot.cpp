@@ -47,6 +47,7 @@ std::string showcase()
             cave.setCell(x, y, rows[y][x]);
     cave.TimeLimit = 120;
     cave.DiamondsNeeded = 6;
+    cave.TileSet = 0;
     cave.Name = utf8ToCp1250("Ukázková jeskyně");
     cave.Descr = utf8ToCp1250("Sebrat šest drahokamů a najít cíl.");
     return CaveToLine(cave);
