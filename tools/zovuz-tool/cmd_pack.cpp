@@ -15,6 +15,12 @@
 // "start: yes" marks a possible first cave (cave 1 always is). After "map:" come the rows of tile letters,
 // all of one length, up to the next blank line or the end of the file. Everything is checked against what
 // the editor keeps, so a source that packs gives a collection every window can open and play.
+//
+// With --edition the source is packed for an older edition, in its own file and with only its letters: a 0.999
+// collection (cave lines without slime), or a game file of 0.99 or 0.9, which has a name ("collection:") and
+// no author, description, points or congratulation. A 0.9 cave may place up to 20 messages on its cells:
+//
+//   message: X Y [every] TEXT   shown when a dog steps onto cell (X, Y); once, or with "every" every time
 
 #include "commands.h"
 
@@ -22,6 +28,7 @@
 #include "cave/cave_record.h"
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
+#include "cave/game_file_writer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -36,6 +43,7 @@ namespace {
 constexpr int MinWidth = 19, MaxWidth = 80;
 constexpr int MinHeight = 11, MaxHeight = 50;
 constexpr long MaxStartingPoints = 99999;
+constexpr int MaxMessageCell = 49; // a message's cell is stored as a ValueChar from 0 to 49
 
 struct SourceError {
     int line;
@@ -58,38 +66,52 @@ std::string trim(std::string_view text)
 // The cave being read, with what its keys have said so far.
 struct CaveSource {
     CaveRecord record;
+    std::vector<CellMessage> messages;
     int headerLine = 0;
     bool start = false;
     bool haveTime = false, haveDiamonds = false, haveMap = false;
     std::set<std::string> keysSeen;
 };
 
+// What a source packs to: a collection, or a game file of edition 0.9 or 0.99.
+struct PackedSource {
+    Collection collection;
+    GameFileContents game;
+};
+
 class SourceParser {
 public:
-    std::optional<SourceError> parse(std::string_view text, Collection& out);
+    explicit SourceParser(const Edition& edition) : m_edition(edition) {}
+    std::optional<SourceError> parse(std::string_view text, PackedSource& out);
 
 private:
     std::optional<SourceError> line(int number, const std::string& text);
     std::optional<SourceError> collectionKey(const std::string& key, const std::string& value);
     std::optional<SourceError> caveKey(const std::string& key, const std::string& value);
+    std::optional<SourceError> message(const std::string& value);
     std::optional<SourceError> mapRow(const std::string& row);
     std::optional<SourceError> endMap();
     std::optional<SourceError> endCave();
     std::optional<SourceError> number(const std::string& key, const std::string& value, Range range, long& out);
     std::optional<SourceError> text(const std::string& key, const std::string& value, std::string& out);
     SourceError error(std::string message) const { return {m_line, std::move(message)}; }
+    bool gameFile() const { return m_edition.caveStore != CaveStore::Collections; }
+    std::string editionName() const { return "edition " + std::string(m_edition.toolName); }
 
+    const Edition& m_edition;
     Collection m_collection;
+    GameFileContents m_game;
     std::set<std::string> m_collectionKeys;
     std::optional<CaveSource> m_cave;
     bool m_inMap = false;
     int m_line = 0;
 };
 
-std::optional<SourceError> SourceParser::parse(std::string_view text, Collection& out)
+std::optional<SourceError> SourceParser::parse(std::string_view text, PackedSource& out)
 {
     m_collection = Collection{};
     m_collection.points.clear();
+    m_game = GameFileContents{};
     std::istringstream in{std::string(text)};
     std::string raw;
     int number = 0;
@@ -107,12 +129,16 @@ std::optional<SourceError> SourceParser::parse(std::string_view text, Collection
         if (auto failure = endCave())
             return failure;
     m_line = number;
-    for (const char* key : {"collection", "author", "points", "congratulation"})
+    const std::vector<const char*> required =
+        gameFile() ? std::vector<const char*>{"collection"}
+                   : std::vector<const char*>{"collection", "author", "points", "congratulation"};
+    for (const char* key : required)
         if (!m_collectionKeys.contains(key))
             return error(std::string("the collection has no \"") + key + ":\"");
     if (m_collection.caveCount == 0)
         return error("the collection has no cave");
-    out = m_collection;
+    m_game.name = m_collection.name;
+    out = PackedSource{m_collection, m_game};
     return std::nullopt;
 }
 
@@ -150,6 +176,8 @@ std::optional<SourceError> SourceParser::collectionKey(const std::string& key, c
 {
     if (!m_collectionKeys.insert(key).second)
         return error("\"" + key + ":\" given twice");
+    if (gameFile() && key != "collection")
+        return error("a game file of " + editionName() + " has no \"" + key + ":\"");
     if (key == "collection")
         return text(key, value, m_collection.name);
     if (key == "author")
@@ -172,6 +200,8 @@ std::optional<SourceError> SourceParser::caveKey(const std::string& key, const s
 {
     CaveSource& cave = *m_cave;
     CaveRecord& r = cave.record;
+    if (key == "message")
+        return message(value);
     if (!cave.keysSeen.insert(key).second)
         return error("\"" + key + ":\" given twice in this cave");
     long n = 0;
@@ -197,8 +227,11 @@ std::optional<SourceError> SourceParser::caveKey(const std::string& key, const s
         return numberInto({0, 150}, r.AmoebaTime);
     if (key == "tileset")
         return numberInto({0, 13}, r.TileSet);
-    if (key == "slime")
+    if (key == "slime") {
+        if (!m_edition.caveLineHasSlime)
+            return error(editionName() + " has no slime");
         return numberInto({0, 8}, r.SlimePermeability);
+    }
     if (key == "points") {
         std::istringstream words(value);
         std::string closed, open, extra;
@@ -233,6 +266,36 @@ std::optional<SourceError> SourceParser::caveKey(const std::string& key, const s
     return error("unknown cave key \"" + key + ":\"");
 }
 
+std::optional<SourceError> SourceParser::message(const std::string& value)
+{
+    if (m_edition.caveStore != CaveStore::PlainGameFile)
+        return error(editionName() + " has no messages on cells");
+    std::vector<CellMessage>& messages = m_cave->messages;
+    if (messages.size() == MaxCellMessages)
+        return error("more than " + std::to_string(MaxCellMessages) + " messages in this cave");
+    std::istringstream words(value);
+    std::string x, y;
+    words >> x >> y;
+    long column = 0, row = 0;
+    if (auto failure = number("message", x, {0, MaxMessageCell}, column))
+        return failure;
+    if (auto failure = number("message", y, {0, MaxMessageCell}, row))
+        return failure;
+    std::string rest;
+    std::getline(words, rest);
+    rest = trim(rest);
+    const bool everyTime = rest == "every" || rest.starts_with("every ");
+    if (everyTime)
+        rest = trim(std::string_view(rest).substr(5));
+    CellMessage cellMessage{static_cast<int>(column), static_cast<int>(row), everyTime, {}};
+    if (auto failure = text("message", rest, cellMessage.text))
+        return failure;
+    if (cellMessage.text.size() > static_cast<std::size_t>(MaxTextLength - 3))
+        return error("\"message:\" is too long");
+    messages.push_back(std::move(cellMessage));
+    return std::nullopt;
+}
+
 std::optional<SourceError> SourceParser::mapRow(const std::string& row)
 {
     CaveRecord& r = m_cave->record;
@@ -251,6 +314,9 @@ std::optional<SourceError> SourceParser::mapRow(const std::string& row)
         const char c = row[x];
         if (!isTileLetter(c))
             return error(std::string("unknown tile letter \"") + c + "\" in column " + std::to_string(x + 1));
+        if (!m_edition.knowsLetter(c))
+            return error(std::string("tile letter \"") + c + "\" in column " + std::to_string(x + 1) +
+                         " is unknown to " + editionName());
         r.setCell(static_cast<int>(x), r.Height, c);
     }
     ++r.Height;
@@ -289,9 +355,16 @@ std::optional<SourceError> SourceParser::endCave()
         return error(which + " has no dog 1");
     if (!exit)
         return error(which + " has no exit");
+    for (const CellMessage& message : cave.messages)
+        if (message.x >= r.Width || message.y >= r.Height)
+            return error(which + " has a message outside the cave, at " + std::to_string(message.x) + " " +
+                         std::to_string(message.y));
     const int n = ++m_collection.caveCount;
-    m_collection.caves[n] = CaveToLine(cave.record);
+    m_collection.caves[n] = CaveToLine(cave.record, m_edition.caveLineHasSlime);
     m_collection.startMarks[n] = n == 1 || cave.start;
+    m_game.caves.push_back({cave.record, cave.messages});
+    if (m_collection.startMarks[n])
+        m_game.startCaves.push_back(n);
     m_cave.reset();
     return std::nullopt;
 }
@@ -322,10 +395,12 @@ std::optional<SourceError> SourceParser::text(const std::string& key, const std:
 
 } // namespace
 
-int runPack(const Args& args, Io& io)
+int runPack(const Args& arguments, Io& io)
 {
-    constexpr const char* Usage = "usage: zovuz-tool pack SOURCE -o OUT.tp";
-    if (args.size() != 3 || args[1] != "-o")
+    constexpr const char* Usage = "usage: zovuz-tool pack SOURCE -o OUT [--edition E]";
+    Args args = arguments;
+    const Edition* edition = takeEdition(args);
+    if (!edition || args.size() != 3 || args[1] != "-o")
         return fail(io, Usage);
     const std::string& sourcePath = args[0];
     const std::string& outPath = args[2];
@@ -333,14 +408,17 @@ int runPack(const Args& args, Io& io)
     if (!source)
         return fail(io, "cannot read " + sourcePath);
 
-    Collection collection;
-    SourceParser parser;
-    if (const auto failure = parser.parse(*source, collection))
+    PackedSource packed;
+    SourceParser parser(*edition);
+    if (const auto failure = parser.parse(*source, packed))
         return fail(io, sourcePath + ":" + std::to_string(failure->line) + ": " + failure->message);
-    if (const SaveResult saved = writeCollection(outPath, collection); !saved)
+    const SaveResult saved = edition->caveStore == CaveStore::Collections
+                                 ? writeCollection(outPath, packed.collection)
+                                 : writeGameFile(outPath, packed.game, edition->caveStore);
+    if (!saved)
         return fail(io, "cannot write " + outPath + ": " + saved.reason);
-    io.out << "packed " << collection.caveCount << (collection.caveCount == 1 ? " cave" : " caves") << " into "
-           << outPath << '\n';
+    const int caves = packed.collection.caveCount;
+    io.out << "packed " << caves << (caves == 1 ? " cave" : " caves") << " into " << outPath << '\n';
     return 0;
 }
 

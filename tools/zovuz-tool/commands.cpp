@@ -16,7 +16,8 @@ const std::vector<Command>& commands()
          runReplay},
         {"play", "FILE --cave N --keys KEYS [--edition E] [--seed S] [--record OUT.tpr] [--dump]",
          "play a cave (of a collection or an old game file) with scripted keys, one per tick", runPlay},
-        {"pack", "SOURCE -o OUT.tp", "write a collection from its readable source (UTF-8)", runPack},
+        {"pack", "SOURCE -o OUT [--edition E]",
+         "write a collection (or an old game file) from its readable source (UTF-8)", runPack},
         {"render", "FILE.tp --cave N [--cell PIXELS] -o OUT.png", "draw a cave as the game shows it at set-up",
          runRender},
     };
