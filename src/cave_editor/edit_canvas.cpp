@@ -49,7 +49,8 @@ void EditCanvas::paintEvent(QPaintEvent* event)
     const int y1 = std::min(m_model.height() - 1, area.bottom() / CellPixels);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            painter.drawImage(QPoint(x * CellPixels, y * CellPixels), m_pictures.cell(m_model.cell(x, y), tileSet));
+            painter.drawImage(QRect(x * CellPixels, y * CellPixels, CellPixels, CellPixels),
+                              m_pictures.cell(m_model.cell(x, y), tileSet));
     if (m_hovered.x() >= 0 && cellRect(m_hovered).intersects(area)) {
         painter.setPen(QColor(255, 255, 255, 150));
         painter.drawRect(cellRect(m_hovered).adjusted(0, 0, -1, -1));

@@ -16,7 +16,10 @@ char drawnLetter(char letter)
 
 } // namespace
 
-EditorPictures::EditorPictures() : m_cells(CellPixels) {}
+EditorPictures::EditorPictures(double devicePixelRatio)
+    : m_ratio(devicePixelRatio > 1.0 ? devicePixelRatio : 1.0), m_cells(qRound(CellPixels * m_ratio))
+{
+}
 
 const QImage& EditorPictures::cell(char letter, int tileSet) const
 {
@@ -33,9 +36,13 @@ QPixmap EditorPictures::entry(char letter, int tileSet, int side) const
     const quint64 key = (quint64(static_cast<unsigned char>(letter)) << 40) | (quint64(quint32(tileSet)) << 8)
                         | quint64(side & 0xFF);
     auto found = m_entries.constFind(key);
-    if (found == m_entries.constEnd())
-        found = m_entries.insert(
-            key, QPixmap::fromImage(SpriteCache::render(paletteElement(drawnLetter(letter), tileSet), QSize(side, side))));
+    if (found == m_entries.constEnd()) {
+        const int pixels = qRound(side * m_ratio);
+        QPixmap picture = QPixmap::fromImage(
+            SpriteCache::render(paletteElement(drawnLetter(letter), tileSet), QSize(pixels, pixels)));
+        picture.setDevicePixelRatio(m_ratio);
+        found = m_entries.insert(key, picture);
+    }
     return *found;
 }
 

@@ -16,10 +16,12 @@ namespace zovuz {
 
 class EditorPictures {
 public:
-    EditorPictures();
+    // Pictures are rendered for a screen of this many device pixels per pixel, so that they stay crisp on a
+    // high-density screen.
+    explicit EditorPictures(double devicePixelRatio = 1.0);
 
-    // The canvas picture of a cell letter, 26 x 26. A letter without a picture of its own gets the theme's
-    // picture for unknown things.
+    // The canvas picture of a cell letter, 26 x 26 pixels (drawn into a 26 x 26 rectangle). A letter without a
+    // picture of its own gets the theme's picture for unknown things.
     const QImage& cell(char letter, int tileSet) const;
     // The palette picture of a letter at `side` x `side` pixels.
     QPixmap entry(char letter, int tileSet, int side) const;
@@ -29,6 +31,7 @@ public:
     static QPixmap tileSetPreview(int tileSet, int side);
 
 private:
+    double m_ratio;
     SpriteCache m_cells;
     // The sprite of each letter for the tile set last asked for; rebuilt when the tile set changes.
     mutable int m_tileSet = -1;

@@ -2,6 +2,7 @@
 
 #include "cave_editor/frm_main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -116,7 +117,8 @@ frmMain::frmMain(const CaveEditorServices& services, QWidget* parent)
       m_dialogs(services.dialogs),
       m_hra(services.hra),
       m_handBack(services.handBack),
-      m_model(services.edition, services.random)
+      m_model(services.edition, services.random),
+      m_pictures(qApp->devicePixelRatio())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf8(EditorText::WindowTitle));
