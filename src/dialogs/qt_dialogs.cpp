@@ -1,5 +1,6 @@
 #include "dialogs/qt_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -155,7 +156,8 @@ QString QtDialogs::BrowseForFolder(QWidget* owner, const QString& title)
     dialog.setWindowTitle(title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setDirectory(QDir::homePath());
+    // Like the file dialogs, the folder chooser starts in the program's folder, where its collections are.
+    dialog.setDirectory(QCoreApplication::applicationDirPath());
     return chosenPath(dialog);
 }
 
