@@ -262,9 +262,11 @@ void frmStart::closeEvent(QCloseEvent* event)
 
 void frmStart::keyPressEvent(QKeyEvent* event)
 {
-    // Start is the default button: Enter presses it wherever the focus is.
+    // Start is the default button: Enter presses it, unless the focus is on another button, which Enter
+    // presses instead.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_command1->click();
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        (focused != nullptr && focused->isEnabled() ? focused : m_command1)->click();
         return;
     }
     QWidget::keyPressEvent(event);

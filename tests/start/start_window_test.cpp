@@ -192,11 +192,16 @@ private slots:
         QVERIFY(!rig.poSt().isVisible());
     }
 
-    void enterPressesStart()
+    void enterPressesStartUnlessAnotherButtonHasTheFocus()
     {
         StartRig rig;
         writeCollection(rig.komnaty(), "sada.tp", {});
         rig.open();
+        rig.button("Command3")->setFocus();
+        QTest::keyClick(rig.button("Command3"), Qt::Key_Return);
+        QCOMPARE(rig.dialogs.calls(DialogCall::Kind::Open).size(), std::size_t(1));
+        QVERIFY(!rig.poSt().isVisible());
+
         rig.start->List1()->setFocus();
         QTest::keyClick(rig.start->List1(), Qt::Key_Return);
         QVERIFY(rig.poSt().isVisible());
