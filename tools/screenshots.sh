@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real program under Xvfb: docs/start.png (the start window with the
 # shipped collections), docs/first_cave.png (the starting-cave dialog of the first collection) and
-# docs/play.png (its first cave, a few steps into play).
-# The keys go in through the X server (XTEST) as a player's would; the pictures are cut from Xvfb's screen file.
+# docs/play.png (its first cave, a few steps into play). The keys go in through the X server (XTEST) as a
+# player's would; the pictures are cut from Xvfb's screen file.
 #
 # usage: tools/screenshots.sh [BUILD-DIR]     (default: build/; the program must be built)
 set -euo pipefail
@@ -23,37 +23,23 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-
-# "x y width height" of the shown window titled $1, or nothing.
-shown_window() {
-    local id
-    for id in $(xwininfo -root -tree | awk -v name="\"$1\":" 'index($0, name) {print $1}'); do
-        xwininfo -id "$id" | awk '
-            /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-            /Width:/ {w = $NF} /Height:/ {h = $NF} /Map State: IsViewable/ {shown = 1}
-            END {if (shown) print x, y, w, h}'
-    done | head -n 1
-}
-
-wait_for_window() {
-    local geometry=
-    for _ in $(seq 100); do
-        geometry=$(shown_window "$1")
-        [ -n "$geometry" ] && break
-        sleep 0.1
-    done
-    [ -n "$geometry" ] || { echo "screenshots.sh: no window \"$1\" appeared" >&2; exit 1; }
-    sleep 1 # painted
-    echo "$geometry"
-}
 
 xshot() {
     python3 "$top/tools/xshot.py" "$@"
 }
 
-# The pointer leaves the picture while it is taken; without a window manager the keyboard follows the pointer,
-# so it comes back to the middle of the screen afterwards.
+# Without a window manager the keyboard follows the pointer: it rests in the middle of the screen, over the
+# window in front, and leaves the picture only while the picture is taken.
+for _ in $(seq 50); do xshot pointer 512 300 2>/dev/null && break; sleep 0.1; done
+
+# Waits for the window and one second more, for it to be painted.
+shown() {
+    local geometry
+    geometry=$(xshot window "$1" 10)
+    sleep 1
+    echo "$geometry"
+}
+
 grab() {
     xshot pointer 1023 767
     sleep 0.3
@@ -66,15 +52,15 @@ grab() {
 (cd "$build/zovuz09999b" && exec "$program") &
 app=$!
 
-grab "$(wait_for_window Zovuz)" "$top/docs/start.png"
+grab "$(shown Zovuz)" "$top/docs/start.png"
 
-# Start, "OK" on cave 1, Start in the game window, then a few steps.
+# Start, then "OK" on cave 1, Start in the game window, and a few steps.
 xshot keys Return
-grab "$(wait_for_window "Hra začíná...")" "$top/docs/first_cave.png"
+grab "$(shown "Hra začíná...")" "$top/docs/first_cave.png"
 xshot keys Return
 sleep 1
 xshot keys space
 sleep 0.5
 xshot keys 'Right*2' 'Down*3' 'Right*3'
 sleep 0.5
-grab "$(shown_window Zovuz)" "$top/docs/play.png"
+grab "$(shown Zovuz)" "$top/docs/play.png"
