@@ -102,11 +102,16 @@ void frmStart::buildPictures()
     picture("Image2", QStringLiteral("scene"), L::RightPicture);
     QLabel* banner = picture("Image1", QStringLiteral("banner"), L::Banner);
     banner->setToolTip(text(StartText::WebAddress));
-    const char* decorations[] = {"deco_bone", "deco_diamond", "deco_paw"};
-    const char* decorationNames[] = {"Image3", "Image4", "Image5"};
-    for (int i = 0; i < 3; ++i)
-        picture(decorationNames[i], QString::fromLatin1(decorations[i]),
-                QRect(L::DecorationLefts[i], L::DecorationTop, L::DecorationSize, L::DecorationSize));
+    const struct {
+        const char* objectName;
+        const char* picture;
+        int left;
+    } decorations[] = {{"Image3", "deco_bone", L::DecorationLefts[0]},
+                       {"Image4", "deco_diamond", L::DecorationLefts[1]},
+                       {"Image5", "deco_paw", L::DecorationLefts[2]}};
+    for (const auto& decoration : decorations)
+        picture(decoration.objectName, QString::fromLatin1(decoration.picture),
+                QRect(decoration.left, L::DecorationTop, L::DecorationSize, L::DecorationSize));
 
     // The oval lies above the pictures and below the buttons, which are made after it.
     m_shape1 = new BlueOval(this);
