@@ -30,6 +30,13 @@ enum class CountdownBeat {
     Never,
 };
 
+// How the start window leads to the collection editor.
+enum class EditorEntry {
+    None,          // the edition has no editors
+    NewCollection, // "Editor" opens the collection editor with a new collection
+    PopupMenu,     // "Editor" opens a pop-up menu: add a collection file, edit or delete the selected one
+};
+
 // The texts of the game that differ between editions, in UTF-8. An empty text is a message the edition never
 // shows.
 struct EditionTexts {
@@ -41,6 +48,7 @@ struct EditionTexts {
     std::string_view dogInExplosion;      // an explosion's block held a dog
     std::string_view dogCrushedByStone;   // a falling stone lands on a dog
     std::string_view dogCrushedByDiamond; // a falling diamond lands on a dog
+    std::string_view wholeGameWon;        // the box after the last cave; empty: the collection's congratulation
 };
 
 struct Edition {
@@ -66,11 +74,28 @@ struct Edition {
     RestartControl restartControl;
     bool windowMaximised;                   // the game window opens maximised
 
+    // The windows' differences. An edition whose caves live in game files has neither editor, nor the
+    // starting-cave dialog: its start window lists the games and their starting caves itself.
+    bool recordings;                  // the record box, the recording marks and the start window's replay button
+    bool folderChoice;                // the start window's "..." chooses the folder of collections
+    bool helpButton;                  // the start window's "?" (shown, never enabled)
+    bool startBackgroundPicture;      // one picture behind the whole start window; else a scene and decorations
+    std::string_view startCaption;    // the start window's default button
+    EditorEntry editorEntry;
+    bool startPanelPicture;           // the game's start panel: a picture behind it, "S T A R T", no "Konec"
+    bool collectionEditorMenus;       // menus and a changed mark; else buttons beside the cave list
+    bool startMarksMoveWithCaves;     // moving, adding and deleting caves carries their start marks along
+    bool caveEditorMenus;             // "Editace" and "Vlastnosti komnaty" on a menu bar; else a button "Vlastnosti"
+    std::string_view pointsOpenCaption; // the cave editor's box of points after the exit opens
+    std::string_view testButtonCaption; // the cave editor's test button; empty: a "play" picture
+
     static const Edition& current();
     static const Edition& get(EditionId id);
     // The edition zovuz-tool's --edition names ("0.9999", "0.999", "0.99", "0.9"), or nullptr.
     static const Edition* byToolName(std::string_view name);
 
+    // Caves come from game files, not from collections.
+    bool readsGameFiles() const { return caveStore != CaveStore::Collections; }
     bool knowsLetter(char c) const { return c != '\0' && tileLetters.find(c) != std::string_view::npos; }
 };
 
