@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
+  qt6-translations-l10n desktop-file-utils
   libfluidsynth-dev timgm6mb-soundfont libasound2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libxtst6 python3
   clang libclang-rt-14-dev
   fonts-dejavu-core
 )
