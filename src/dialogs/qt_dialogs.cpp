@@ -157,7 +157,7 @@ QString QtDialogs::BrowseForFolder(QWidget* owner, const QString& title)
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     // Like the file dialogs, the folder chooser starts in the program's folder, where its collections are.
-    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    dialog.setDirectory(m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder);
     return chosenPath(dialog);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "dialogs/dialogs.h"
 
 namespace zovuz {
@@ -8,6 +10,9 @@ namespace zovuz {
 // dialogs (the same on every desktop).
 class QtDialogs final : public Dialogs {
 public:
+    // The folder chooser starts in `programFolder` (empty: the executable's folder).
+    explicit QtDialogs(QString programFolder = {}) : m_programFolder(std::move(programFolder)) {}
+
     MessageAnswer message(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText) override;
@@ -17,6 +22,9 @@ public:
                            const QString& initialFolder, FileDialogOptions options,
                            const QString& defaultExtension) override;
     QString BrowseForFolder(QWidget* owner, const QString& title) override;
+
+private:
+    QString m_programFolder;
 };
 
 // "Záznamy her (*.tpr)" and "*.tpr" as Qt's file dialog takes a filter: "Záznamy her (*.tpr)", with the pattern

@@ -57,6 +57,20 @@ private slots:
         QVERIFY(widgetDialog);
     }
 
+    void folderChooserStartsInTheFolderTheProgramWorksIn()
+    {
+        // A program installed where it cannot write works in the user's copy of its folder and browses from there.
+        QTemporaryDir userCopy;
+        QtDialogs dialogs(userCopy.path());
+        QString shownFirst;
+        const auto driver = whileOpen([&](QFileDialog* dialog) {
+            shownFirst = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        dialogs.BrowseForFolder(nullptr, QStringLiteral("Vyber adresář"));
+        QCOMPARE(shownFirst, QDir(userCopy.path()).absolutePath());
+    }
+
     void folderChooserGivesTheChosenFolder()
     {
         QtDialogs dialogs;

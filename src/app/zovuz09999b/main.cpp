@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QIcon>
 
+#include "app/common/program_start.h"
 #include "cave_editor/frm_main.h"
 #include "collection_editor/cave_editor_link.h"
 #include "collection_editor/frm_sada.h"
@@ -22,12 +23,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zovuz"));
+    zovuz::loadCzechQtTexts(app);
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(zovuz::SpriteCache::render(zovuz::appIconElement(), QSize(64, 64)))));
 
     const zovuz::Edition& edition = zovuz::Edition::current();
-    const QString folder = QCoreApplication::applicationDirPath();
-    zovuz::QtDialogs dialogs;
+    const QString folder = zovuz::programFolder();
+    zovuz::QtDialogs dialogs(folder);
     zovuz::FluidMidiOutput output;
     zovuz::MIDISynth midi(output);
     zovuz::SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
