@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -29,6 +31,14 @@ QString programFolder()
     const std::filesystem::path folder =
         usableProgramFolder(executable, userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), std::cerr);
     return QFile::decodeName(QByteArray::fromStdString(folder.string()));
+}
+
+QString prepareProgram(QCoreApplication& app)
+{
+    loadCzechQtTexts(app);
+    // Installed desktop entries are named like the programs: zovuz09999b.desktop.
+    QGuiApplication::setDesktopFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    return programFolder();
 }
 
 } // namespace zovuz

@@ -17,4 +17,8 @@ bool loadCzechQtTexts(QCoreApplication& app,
 // that links to it changes nothing), or the user's copy of it when that folder cannot be written to.
 QString programFolder();
 
+// All of the above for a program's main(): Qt's texts in Czech, the desktop entry named like the program (so that
+// a desktop shows the program's icon on its windows), and the folder the program works in, which it returns.
+QString prepareProgram(QCoreApplication& app);
+
 } // namespace zovuz

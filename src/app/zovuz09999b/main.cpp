@@ -23,12 +23,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zovuz"));
-    zovuz::loadCzechQtTexts(app);
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(zovuz::SpriteCache::render(zovuz::appIconElement(), QSize(64, 64)))));
 
     const zovuz::Edition& edition = zovuz::Edition::current();
-    const QString folder = zovuz::programFolder();
+    const QString folder = zovuz::prepareProgram(app);
     zovuz::QtDialogs dialogs(folder);
     zovuz::FluidMidiOutput output;
     zovuz::MIDISynth midi(output);
