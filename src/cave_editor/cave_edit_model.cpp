@@ -75,7 +75,7 @@ const PropertyBoxSpec& propertyBoxSpec(PropertyBox box)
 }
 
 CaveEditModel::CaveEditModel(const Edition& edition, UniformSource random)
-    : m_withSlime(edition.caveLineHasSlime), m_random(random ? std::move(random) : systemRandom())
+    : m_withSlime(edition.caveLineHasSlime), m_shown(zovuz::shownEntries(edition)), m_random(random ? std::move(random) : systemRandom())
 {
     resetPalette();
     m_cave.Cells.fill(Tile::Empty);
@@ -201,7 +201,7 @@ bool CaveEditModel::choose(int entry, int button)
 {
     if (button != Buttons::Left && button != Buttons::Right)
         return false;
-    if (!isShownEntry(entry) || m_choice[button] == entry)
+    if (std::find(m_shown.begin(), m_shown.end(), entry) == m_shown.end() || m_choice[button] == entry)
         return false;
     m_choice[button] = entry;
     return true;

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zovuz {
 
@@ -118,6 +119,8 @@ public:
     int vScrollMax() const;
 
     // --- Palette --------------------------------------------------------
+    // The palette entries the edition shows, from left to right.
+    const std::vector<int>& shownEntries() const { return m_shown; }
     // Choice(b): the entry that button state b paints (0 for states 0, 3 and 4).
     int choice(int buttons) const;
     // A press with button 1 (left) or 2 (right) on a shown entry makes it that
@@ -205,6 +208,7 @@ private:
     bool asOneStep(Edit&& edit);
 
     bool m_withSlime;
+    std::vector<int> m_shown;
     UniformSource m_random;
     CaveRecord m_cave;
     CaveRecord m_opened;

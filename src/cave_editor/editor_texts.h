@@ -25,12 +25,12 @@ inline constexpr const char* WallMenu = "Zeď";
 
 inline constexpr const char* TestTip = "Test";
 inline constexpr const char* Close = "Zavřít";
+inline constexpr const char* PropertiesButton = "Vlastnosti";
 
 // The property strip.
 inline constexpr const char* Cas = "Čas";
 inline constexpr const char* Potreba = "Potřeba";
 inline constexpr const char* BoduZa = "Bodů za";
-inline constexpr const char* PoOtevreni = "po otevření";
 inline constexpr const char* SlimeTip = "Propustnost bláta  (0 = nepropouští nikdy, 8 = propouští vždy)";
 inline constexpr const char* MagicWallTip = "Čas kouzelné zdi";
 inline constexpr const char* AmoebaTip = "Čas pomalého růstu améby";

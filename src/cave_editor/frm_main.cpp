@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "cave_editor/edit_canvas.h"
 #include "cave_editor/editor_texts.h"
 #include "cave_editor/frm_formality.h"
@@ -35,29 +37,10 @@ constexpr int HalfCell = CellPixels / 2;
 constexpr int PaletteTop = 358;
 constexpr int MarkerTop = 389;
 
-// The left edge of each shown entry in the palette row.
-int paletteLeft(int entry)
-{
-    switch (entry) {
-    case Entry::Empty: return 4;
-    case Entry::Earth: return 36;
-    case Entry::Diamond: return 68;
-    case Entry::Stone: return 100;
-    case Entry::Wall: return 132;
-    case Entry::SteelWall: return 164;
-    case Entry::Exit: return 196;
-    case Entry::MagicStone: return 228;
-    case Entry::MagicWall: return 260;
-    case Entry::GrowingWall: return 292;
-    case Entry::Firefly: return 326;
-    case Entry::Butterfly: return 358;
-    case Entry::Fly: return 390;
-    case Entry::Amoeba: return 422;
-    case Entry::Slime: return 454;
-    case Entry::Dog: return 489;
-    default: return -100;
-    }
-}
+// The left edges of the places of the palette row, from left to right.
+constexpr std::array<int, 16> PaletteLefts = {4, 36, 68, 100, 132, 164, 196, 228, 260, 292, 326, 358, 390, 422, 454, 489};
+// Where the button "Vlastnosti" stands in an edition without the menu bar: above Zavřít, right of the palette.
+constexpr QRect VlastnostiPlace(453, 376, 65, 21);
 
 // The viewport Ram: a sunken frame two pixels wide around a black inside of exactly 19 x 11 cells.
 class RamFrame final : public QWidget {
@@ -115,6 +98,7 @@ Answer answerOf(MessageAnswer answer)
 frmMain::frmMain(const CaveEditorServices& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_dialogs(services.dialogs),
+      m_edition(services.edition),
       m_hra(services.hra),
       m_handBack(services.handBack),
       m_model(services.edition, services.random),
@@ -133,7 +117,8 @@ frmMain::frmMain(const CaveEditorServices& services, QWidget* parent)
     showPalette();
     showMarkers();
 
-    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    setFixedSize(ClientSize.width(),
+                 ClientSize.height() + (m_edition.caveEditorMenus ? menuBar()->sizeHint().height() : 0));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
@@ -157,7 +142,7 @@ void frmMain::buildCentral()
     central->setFixedSize(ClientSize);
     setCentralWidget(central);
 
-    m_strip = new PropertyStrip(m_model, central);
+    m_strip = new PropertyStrip(m_model, m_edition, central);
     m_strip->setGeometry(0, 0, ClientSize.width(), 37);
     connect(m_strip, &PropertyStrip::committed, this, &frmMain::showUndoState);
 
@@ -168,6 +153,13 @@ void frmMain::buildCentral()
     m_command4->setObjectName(QStringLiteral("Command4"));
     m_command4->setGeometry(ZavritPlace);
     connect(m_command4, &QPushButton::clicked, this, &frmMain::Zavrit);
+
+    if (!m_edition.caveEditorMenus) {
+        m_vlastnosti = new QPushButton(QString::fromUtf8(EditorText::PropertiesButton), central);
+        m_vlastnosti->setObjectName(QStringLiteral("cmdVlastnosti"));
+        m_vlastnosti->setGeometry(VlastnostiPlace);
+        connect(m_vlastnosti, &QPushButton::clicked, this, &frmMain::showProperties);
+    }
 }
 
 void frmMain::buildViewport(QWidget* central)
@@ -215,25 +207,34 @@ void frmMain::buildViewport(QWidget* central)
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command3->setGeometry(504, 331, 15, 15);
     m_command3->setToolTip(QString::fromUtf8(EditorText::TestTip));
-    m_command3->setIcon(testIcon());
-    m_command3->setIconSize(QSize(9, 9));
+    if (m_edition.testButtonCaption.empty()) {
+        m_command3->setIcon(testIcon());
+        m_command3->setIconSize(QSize(9, 9));
+    } else {
+        m_command3->setText(QString::fromUtf8(m_edition.testButtonCaption.data(),
+                                              qsizetype(m_edition.testButtonCaption.size())));
+    }
     m_command3->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     connect(m_command3, &QPushButton::clicked, this, &frmMain::Test);
 }
 
 void frmMain::buildPalette(QWidget* central)
 {
-    for (int entry : ShownEntries) {
+    for (int entry : m_model.shownEntries()) {
         auto* image = new PaletteImage(entry, central);
         image->move(paletteLeft(entry), PaletteTop);
         connect(image, &PaletteImage::pressed, this, &frmMain::choose);
         m_imgS[std::size_t(entry)] = image;
     }
 
-    m_command6 = addColourButton("Command6", paletteLeft(Entry::GrowingWall), QColor(0xE0, 0xE0, 0xE0), central);
-    m_command1 = addColourButton("Command1", paletteLeft(Entry::Firefly), QColor(0xFF, 0x80, 0x00), central);
-    m_command5 = addColourButton("Command5", paletteLeft(Entry::Butterfly), QColor(0xFF, 0xFF, 0x00), central);
-    m_command2 = addColourButton("Command2", paletteLeft(Entry::Dog), QColor(0x80, 0x80, 0xFF), central);
+    m_command6 = addColourButton("Command6", Entry::GrowingWall, QColor(0xE0, 0xE0, 0xE0), central);
+    m_command1 = addColourButton("Command1", Entry::Firefly, QColor(0xFF, 0x80, 0x00), central);
+    m_command5 = addColourButton("Command5", Entry::Butterfly, QColor(0xFF, 0xFF, 0x00), central);
+    m_command2 = addColourButton("Command2", Entry::Dog, QColor(0x80, 0x80, 0xFF), central);
+    // A colour button is there only where the edition knows every letter its menu offers.
+    m_command6->setVisible(knowsAllLetters(m_edition, GrowingWallLetters));
+    m_command1->setVisible(knowsAllLetters(m_edition, FireflyLetters));
+    m_command5->setVisible(knowsAllLetters(m_edition, ButterflyLetters));
     m_command6->setToolTip(QString::fromUtf8(EditorText::WallMenu));
     m_command1->setToolTip(QString::fromUtf8(EditorText::CreatureMenu));
     m_command5->setToolTip(QString::fromUtf8(EditorText::CreatureMenu));
@@ -254,11 +255,18 @@ void frmMain::buildPalette(QWidget* central)
     m_shape1[1]->setObjectName(QStringLiteral("Shape1_1"));
 }
 
-QPushButton* frmMain::addColourButton(const char* name, int left, const QColor& colour, QWidget* central)
+int frmMain::paletteLeft(int entry) const
+{
+    const std::vector<int>& shown = m_model.shownEntries();
+    const auto at = std::find(shown.begin(), shown.end(), entry);
+    return at != shown.end() ? PaletteLefts[std::size_t(at - shown.begin())] : -100;
+}
+
+QPushButton* frmMain::addColourButton(const char* name, int entry, const QColor& colour, QWidget* central)
 {
     auto* button = new QPushButton(central);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, 352, 30, 8);
+    button->setGeometry(paletteLeft(entry), 352, 30, 8);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; padding: 0px; }"
@@ -333,7 +341,7 @@ void frmMain::scrollCanvas()
 void frmMain::showPalette()
 {
     const int tileSet = m_model.cave().TileSet;
-    for (int entry : ShownEntries) {
+    for (int entry : m_model.shownEntries()) {
         PaletteImage* image = m_imgS[std::size_t(entry)];
         image->setPicture(m_pictures.entry(m_model.letterOf(entry), tileSet, PaletteImage::Side - 2));
         image->setToolTip(QString::fromStdString(m_model.tooltipOf(entry)));

@@ -16,6 +16,10 @@
 // CaveHandBack::SetKKKtoK, Ano or Ne hide the editor and emit editorClosed, Storno keeps editing. The Test
 // button plays the cave in the game window (test play, "T"); ending the test play shows the editor again as it
 // was, and the game's restart asks for the cave again (HraRest).
+//
+// The edition decides what the window offers: the palette shows the entries whose letters it knows, a colour
+// button opens its menu only where the edition knows every letter of it, and an edition without the menu bar
+// opens the properties dialog with the button "Vlastnosti" and has no Editace operations.
 
 #include <QMainWindow>
 
@@ -83,6 +87,9 @@ public:
     PropertyStrip* propertyStrip() const { return m_strip; }
     frmFormality* formalityDialog() const { return m_formality; }
     PaletteImage* paletteImage(int entry) const;
+    // The button "Vlastnosti" of an edition without the menu bar; null otherwise.
+    QPushButton* propertiesButton() const { return m_vlastnosti; }
+    QPushButton* testButton() const { return m_command3; }
     // Where the left (0) and right (1) marker stand, in the window's client area.
     QPoint markerPosition(int marker) const;
 
@@ -99,7 +106,9 @@ private:
     void buildCentral();
     void buildViewport(QWidget* central);
     void buildPalette(QWidget* central);
-    QPushButton* addColourButton(const char* name, int left, const QColor& colour, QWidget* central);
+    QPushButton* addColourButton(const char* name, int entry, const QColor& colour, QWidget* central);
+    // The left edge of a shown palette entry: the place of its position in the row.
+    int paletteLeft(int entry) const;
 
     // Menus (frm_main_menus.cpp).
     void buildMenus();
@@ -129,6 +138,7 @@ private:
     void fitScrollBars(bool toTopLeft);
 
     Dialogs& m_dialogs;
+    const Edition& m_edition;
     Hra& m_hra;
     CaveHandBack& m_handBack;
     CaveEditModel m_model;
@@ -147,6 +157,7 @@ private:
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command5 = nullptr;
     QPushButton* m_command6 = nullptr;
+    QPushButton* m_vlastnosti = nullptr;
     QLabel* m_label1 = nullptr;
     std::array<PaletteImage*, PaletteSize> m_imgS{};
     std::array<ChoiceMarker*, 2> m_shape1{};

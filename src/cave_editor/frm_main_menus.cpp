@@ -43,10 +43,13 @@ void frmMain::edit(Operation&& operation)
 
 void frmMain::buildMenus()
 {
-    buildEditMenu();
-    QAction* properties = menuBar()->addAction(text(EditorText::MenuProperties));
-    properties->setObjectName(QStringLiteral("mnuProp"));
-    connect(properties, &QAction::triggered, this, &frmMain::showProperties);
+    // Without the menu bar the properties dialog has its own button and there is no Editace.
+    if (m_edition.caveEditorMenus) {
+        buildEditMenu();
+        QAction* properties = menuBar()->addAction(text(EditorText::MenuProperties));
+        properties->setObjectName(QStringLiteral("mnuProp"));
+        connect(properties, &QAction::triggered, this, &frmMain::showProperties);
+    }
     buildPopupMenus();
 }
 
@@ -109,6 +112,8 @@ void frmMain::showEditMenuState()
 
 void frmMain::showUndoState()
 {
+    if (m_mnuEd == nullptr)
+        return;
     // Kept current at all times, so that Ctrl+Z and Ctrl+Y work without opening the menu.
     m_mnuUndo->setEnabled(m_model.canUndo());
     m_mnuRedo->setEnabled(m_model.canRedo());

@@ -61,6 +61,15 @@ bool isShownEntry(int entry)
     return std::find(ShownEntries.begin(), ShownEntries.end(), entry) != ShownEntries.end();
 }
 
+std::vector<int> shownEntries(const Edition& edition)
+{
+    std::vector<int> shown;
+    for (int entry : ShownEntries)
+        if (edition.knowsLetter(defaultLetter(entry)))
+            shown.push_back(entry);
+    return shown;
+}
+
 char defaultLetter(int entry)
 {
     return isPaletteEntry(entry) ? Entries[entry].letter : 0;

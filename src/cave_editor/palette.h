@@ -12,6 +12,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "editions/edition.h"
 
 namespace zovuz {
 
@@ -30,6 +33,8 @@ constexpr std::array<int, 16> ShownEntries = {0, 1, 3, 2, 5, 8, 9, 12, 11, 13, 6
 
 bool isPaletteEntry(int entry);
 bool isShownEntry(int entry);
+// The entries an edition shows, in the same order: those that paint a letter it knows.
+std::vector<int> shownEntries(const Edition& edition);
 
 // The letter an entry holds when the editor starts.
 char defaultLetter(int entry);
@@ -41,6 +46,16 @@ std::string_view fixedTooltip(int entry);
 constexpr std::array<char, 4> FireflyLetters = {'F', 'O', 'P', 'Q'};   // down, left, up, right
 constexpr std::array<char, 4> ButterflyLetters = {'U', 'Y', 'Z', 'B'}; // down, left, up, right
 constexpr std::array<char, 3> GrowingWallLetters = {0, 'E', 'V'};      // items 1 and 2
+
+// Whether an edition knows every letter the menu offers: a colour button opens its menu only then.
+template <std::size_t N>
+bool knowsAllLetters(const Edition& edition, const std::array<char, N>& letters)
+{
+    for (char c : letters)
+        if (c != 0 && !edition.knowsLetter(c))
+            return false;
+    return true;
+}
 
 // Captions of the pop-up menus (UTF-8).
 constexpr std::array<std::string_view, 4> FacingCaptions = {"Otočená dolu", "Otočená doleva", "Otočená nahoru",

@@ -44,9 +44,9 @@ QPoint inside(int x, int y)
     return QPoint(x + StripPanel::Frame, y + StripPanel::Frame);
 }
 
-QLabel* addLabel(const char* text, QWidget* panel, int x, int y)
+QLabel* addLabel(std::string_view text, QWidget* panel, int x, int y)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), panel);
+    auto* label = new QLabel(QString::fromUtf8(text.data(), qsizetype(text.size())), panel);
     label->setFont(gameFont(8.25));
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     label->adjustSize();
@@ -66,7 +66,8 @@ QLabel* addIcon(QWidget* panel, const QRect& place)
 
 } // namespace
 
-PropertyStrip::PropertyStrip(CaveEditModel& model, QWidget* parent) : QWidget(parent), m_model(model)
+PropertyStrip::PropertyStrip(CaveEditModel& model, const Edition& edition, QWidget* parent)
+    : QWidget(parent), m_model(model)
 {
     setObjectName(QStringLiteral("PropertyStrip"));
 
@@ -86,12 +87,13 @@ PropertyStrip::PropertyStrip(CaveEditModel& model, QWidget* parent) : QWidget(pa
     auto* line = new QWidget(points);
     line->setGeometry(QRect(inside(89, 0), QSize(2, 26)));
     line->setStyleSheet(QStringLiteral("background: white;"));
-    const QLabel* poOtevreni = addLabel(EditorText::PoOtevreni, points, 94, 0);
+    const QLabel* poOtevreni = addLabel(edition.pointsOpenCaption, points, 94, 0);
     addBox(PropertyBox::Bz1O, points, QRect(157, -2, 30, 29), Qt::white, poOtevreni);
 
     QWidget* slime = addPanel(QRect(395, 6, 22, 29));
     addBox(PropertyBox::SlPerm, slime, QRect(-1, -2, 17, 29), QColor(0xC0, 0xC0, 0xFF))
         ->setToolTip(QString::fromUtf8(EditorText::SlimeTip));
+    slime->setVisible(edition.caveLineHasSlime);
     QWidget* magicWall = addPanel(QRect(420, 6, 48, 29));
     addBox(PropertyBox::MW, magicWall, QRect(-1, -2, 43, 29), QColor(0xFF, 0xFF, 0xBF))
         ->setToolTip(QString::fromUtf8(EditorText::MagicWallTip));

@@ -3,7 +3,8 @@
 // The strip of seven property boxes along the top of the editor: time, diamonds needed, points for a diamond
 // before and after the exit opens, slime permeability, magic-wall time and amoeba time. A box selects its digits
 // when it gets the focus, so that typing replaces them, and applies its value to the cave when it loses the
-// focus (or on Enter): the model reads, clamps and rewrites it.
+// focus (or on Enter): the model reads, clamps and rewrites it. An edition whose caves have no slime has no slime
+// box, and names the box of points after the exit opens in its own words.
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ class PropertyStrip final : public QWidget {
 
 public:
     // Lies over the whole top of the editor's client area; the panels stand at their places in it.
-    PropertyStrip(CaveEditModel& model, QWidget* parent);
+    PropertyStrip(CaveEditModel& model, const Edition& edition, QWidget* parent);
 
     QLineEdit* box(PropertyBox which) const { return m_boxes[std::size_t(which)]; }
     // Every box shows the cave's value again.

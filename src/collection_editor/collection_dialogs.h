@@ -16,6 +16,9 @@ public:
 
     // Question icon, buttons Ano, Ne and Storno, caption "Důležitý dotaz!".
     virtual Answer askSaveChanges(const std::string& question) = 0;
+    // Asked on every close where the editor keeps no changed mark: question icon, buttons Ano, Ne and Storno,
+    // caption "Velmi důležitý dotaz!".
+    virtual Answer askSaveOnClose(const std::string& question) = 0;
     // Question icon, buttons Ano and Ne, caption "Potvrzení"; true for Ano.
     virtual bool confirmDelete(const std::string& question) = 0;
     // The save dialog "Uložit sadu komnat jako"; "" when cancelled.
@@ -32,6 +35,7 @@ public:
 };
 
 inline constexpr std::string_view SaveChangesCaption = "Důležitý dotaz!";
+inline constexpr std::string_view SaveOnCloseCaption = "Velmi důležitý dotaz!";
 inline constexpr std::string_view DeleteCaption = "Potvrzení";
 
 } // namespace zovuz

@@ -22,7 +22,10 @@ std::string cut(std::string_view text, std::size_t length)
 
 } // namespace
 
-CollectionModel::CollectionModel(const Edition& edition) : m_withSlime(edition.caveLineHasSlime)
+CollectionModel::CollectionModel(const Edition& edition)
+    : m_withSlime(edition.caveLineHasSlime),
+      m_marksMove(edition.startMarksMoveWithCaves),
+      m_changeMark(edition.collectionEditorMenus)
 {
     Nova();
 }
@@ -123,7 +126,8 @@ void CollectionModel::AddCave(std::string line)
         return;
     for (int n = m_caveCount; n >= m_curCave; --n) {
         m_caveLines[n + 1] = std::move(m_caveLines[n]);
-        m_canBeFirst[n + 1] = m_canBeFirst[n];
+        if (m_marksMove)
+            m_canBeFirst[n + 1] = m_canBeFirst[n];
     }
     // the slot keeps its mark: the new cave inherits the mark of the cave it displaced
     m_caveLines[m_curCave] = std::move(line);
@@ -153,7 +157,8 @@ bool CollectionModel::pasteCave()
 void CollectionModel::swapCaves(int a, int b)
 {
     std::swap(m_caveLines[a], m_caveLines[b]);
-    std::swap(m_canBeFirst[a], m_canBeFirst[b]);
+    if (m_marksMove)
+        std::swap(m_canBeFirst[a], m_canBeFirst[b]);
 }
 
 void CollectionModel::moveUp()
@@ -191,10 +196,12 @@ bool CollectionModel::deleteSelected(CollectionDialogs& dialogs)
         return false;
     for (int n = m_curCave; n < m_caveCount; ++n) {
         m_caveLines[n] = std::move(m_caveLines[n + 1]);
-        m_canBeFirst[n] = m_canBeFirst[n + 1];
+        if (m_marksMove)
+            m_canBeFirst[n] = m_canBeFirst[n + 1];
     }
     m_caveLines[m_caveCount].clear();
-    m_canBeFirst[m_caveCount] = false;
+    if (m_marksMove)
+        m_canBeFirst[m_caveCount] = false;
     --m_caveCount;
     select(m_curCave);
     m_changed = true;
@@ -259,14 +266,7 @@ bool CollectionModel::openCommand(CollectionDialogs& dialogs)
     const std::string path = dialogs.askOpenPath();
     if (path.empty())
         return false;
-    dialogs.workStarted();
-    const std::optional<std::string> error = OpenColl(path);
-    dialogs.workFinished();
-    if (error) {
-        dialogs.showError(*error);
-        return false;
-    }
-    return true;
+    return openFile(path, dialogs);
 }
 
 bool CollectionModel::saveCommand(CollectionDialogs& dialogs)
@@ -286,7 +286,26 @@ bool CollectionModel::saveAsCommand(CollectionDialogs& dialogs)
 
 bool CollectionModel::mayClose(CollectionDialogs& dialogs)
 {
-    return mayDiscardChanges(dialogs);
+    if (m_changeMark)
+        return mayDiscardChanges(dialogs);
+    switch (dialogs.askSaveOnClose(std::string(SaveOnCloseQuestion))) {
+    case Answer::Ano: return saveCommand(dialogs); // a failed save keeps the window open
+    case Answer::Ne: return true;
+    case Answer::Storno: break;
+    }
+    return false;
+}
+
+bool CollectionModel::openFile(const std::string& path, CollectionDialogs& dialogs)
+{
+    dialogs.workStarted();
+    const std::optional<std::string> error = OpenColl(path);
+    dialogs.workFinished();
+    if (error) {
+        dialogs.showError(*error);
+        return false;
+    }
+    return true;
 }
 
 bool CollectionModel::writeTo(const std::string& path, CollectionDialogs& dialogs)

@@ -5,7 +5,9 @@
 // or choose files do so through CollectionDialogs.
 //
 // Caves are kept as cave lines in slots 1..CaveCount, each with its start
-// mark; marks move with their caves. Cave 1 may always be the first cave.
+// mark; marks move with their caves, unless the edition keeps them in place
+// (then a mark belongs to its position: moving, adding or deleting caves
+// moves only their lines). Cave 1 may always be the first cave.
 //
 // Texts: names, author, description, congratulation and cave lines are code
 // page 1250 bytes; list entries, questions and messages are UTF-8; paths are
@@ -118,11 +120,17 @@ public:
     bool openCommand(CollectionDialogs& dialogs);
     bool saveCommand(CollectionDialogs& dialogs);
     bool saveAsCommand(CollectionDialogs& dialogs);
-    // True when the window may close: no changes, Ne, or Ano and a successful save.
+    // True when the window may close: no changes, Ne, or Ano and a successful save. An edition without a
+    // changed mark asks on every close whether to save the open collection.
     bool mayClose(CollectionDialogs& dialogs);
+    // Opens the collection file at `path` (the start window's "Editovat sadu"); a failure is shown and keeps the
+    // state.
+    bool openFile(const std::string& path, CollectionDialogs& dialogs);
 
     // The question asked before changes would be dropped.
     std::string saveChangesQuestion() const;
+    // The question of an edition without a changed mark, on every close.
+    static constexpr std::string_view SaveOnCloseQuestion = "Uložit otevřenou sadu?";
 
     // Reads the collection at `path` and makes it the edited one (CollPath set,
     // changed mark cleared, cave 1 selected). On failure returns the message to
@@ -140,6 +148,8 @@ private:
     void setCollection(const Collection& c);
 
     bool m_withSlime;
+    bool m_marksMove;  // start marks go with their caves
+    bool m_changeMark; // the window shows a changed mark; without one, every close asks
     std::array<std::string, MaxCaves + 2> m_caveLines{}; // slots 0..100, caves in 1..CaveCount
     std::array<bool, MaxCaves + 2> m_canBeFirst{};
     int m_caveCount = 0;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
@@ -76,13 +79,15 @@ frmSada::frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition,
     : QMainWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       m_dialogs(dialogs),
+      m_menus(edition.collectionEditorMenus),
       m_model(edition),
       m_collectionDialogs(dialogs, this, m_loading, std::move(dialogFolder))
 {
     setObjectName(QStringLiteral("frmSada"));
     setWindowTitle(QStringLiteral("Sada komnat"));
     buildWidgets();
-    buildMenus();
+    if (m_menus)
+        buildMenus();
     showCollection();
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -131,20 +136,25 @@ void frmSada::buildWidgets()
     Chg = new QCheckBox(central);
     Chg->setObjectName(QStringLiteral("Chg"));
     Chg->setEnabled(false);
+    Chg->setVisible(m_menus);
 
+    // Without menus the buttons stand between the cave list and the boxes.
+    const int box = m_menus ? 1 : 2;
     grid->addWidget(caption(QStringLiteral("Komnaty :"), central), 0, 0);
     grid->addWidget(List1, 1, 0, 7, 1);
-    grid->addWidget(caption(QStringLiteral("Název sady :"), central), 0, 1);
-    grid->addWidget(Chg, 0, 2, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(Text3, 1, 1, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Autor sady :"), central), 2, 1, 1, 2);
-    grid->addWidget(Text1, 3, 1, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Popis sady :"), central), 4, 1, 1, 2);
-    grid->addWidget(Text4, 5, 1, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Body na začátek"), central), 6, 1, 1, 2);
-    grid->addWidget(txtBody, 7, 1, 1, 2, Qt::AlignLeft);
+    if (!m_menus)
+        grid->addWidget(buildButtons(central), 1, 1, 7, 1, Qt::AlignTop);
+    grid->addWidget(caption(QStringLiteral("Název sady :"), central), 0, box);
+    grid->addWidget(Chg, 0, box + 1, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(Text3, 1, box, 1, 2);
+    grid->addWidget(caption(QStringLiteral("Autor sady :"), central), 2, box, 1, 2);
+    grid->addWidget(Text1, 3, box, 1, 2);
+    grid->addWidget(caption(QStringLiteral("Popis sady :"), central), 4, box, 1, 2);
+    grid->addWidget(Text4, 5, box, 1, 2);
+    grid->addWidget(caption(QStringLiteral("Body na začátek"), central), 6, box, 1, 2);
+    grid->addWidget(txtBody, 7, box, 1, 2, Qt::AlignLeft);
     grid->setRowStretch(5, 1);
-    grid->setColumnMinimumWidth(1, 330);
+    grid->setColumnMinimumWidth(box, 330);
     setCentralWidget(central);
 
     connect(List1, &QListWidget::currentRowChanged, this, &frmSada::selectionChanged);
@@ -161,6 +171,38 @@ void frmSada::buildWidgets()
         m_lastInsert = {position, added};
     });
     connect(Text4, &QPlainTextEdit::textChanged, this, &frmSada::descriptionChanged);
+}
+
+QWidget* frmSada::buildButtons(QWidget* parent)
+{
+    auto* column = new QWidget(parent);
+    column->setObjectName(QStringLiteral("Buttons"));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    const auto add = [&](SadaCommand command, const char* objectName, const QString& text, void (frmSada::*run)()) {
+        auto* button = new QPushButton(text, column);
+        button->setObjectName(QString::fromLatin1(objectName));
+        if (run != nullptr)
+            connect(button, &QPushButton::clicked, this, run);
+        layout->addWidget(button);
+        m_buttons[std::size_t(command)] = button;
+        return button;
+    };
+    add(SadaCommand::Nahoru, "Command1", QStringLiteral("Nahoru"), &frmSada::moveUp);
+    add(SadaCommand::Dolu, "Command2", QStringLiteral("Dolu"), &frmSada::moveDown);
+    add(SadaCommand::Editovat, "Command3", QStringLiteral("Editovat"), &frmSada::editCave);
+    add(SadaCommand::Vymazat, "Command4", QStringLiteral("Vymazat"), &frmSada::deleteCave);
+    add(SadaCommand::PridatNovou, "Command5", QStringLiteral("Přidat"), &frmSada::addNewCave);
+    // A push button that stays down: its state is the selected cave's start mark.
+    QPushButton* check1 = add(SadaCommand::MuzeBytPocatecni, "Check1", QStringLiteral(" Může být počáteční"),
+                              &frmSada::toggleStartMark);
+    check1->setCheckable(true);
+    layout->addSpacing(12);
+    add(SadaCommand::Gratulace, "Command7", QStringLiteral("Gratulace k výhře"), &frmSada::editCongratulation);
+    add(SadaCommand::Zavrit, "Command6", QStringLiteral("Zavřít sadu"), nullptr);
+    connect(m_buttons[std::size_t(SadaCommand::Zavrit)], &QPushButton::clicked, this, &QWidget::close);
+    return column;
 }
 
 QAction* frmSada::addCommand(QMenu* menu, SadaCommand command, const QString& text, const QKeySequence& shortcut,
@@ -253,8 +295,14 @@ void frmSada::showCollection()
 void frmSada::showMarks()
 {
     Chg->setChecked(m_model.isChanged());
-    action(SadaCommand::Vlozit)->setEnabled(m_model.canPaste());
     const CollectionModel::TickItem tick = m_model.startMarkItem();
+    if (!m_menus) {
+        QPushButton* check1 = button(SadaCommand::MuzeBytPocatecni);
+        check1->setChecked(tick.checked);
+        check1->setEnabled(tick.enabled);
+        return;
+    }
+    action(SadaCommand::Vlozit)->setEnabled(m_model.canPaste());
     QAction* first = action(SadaCommand::MuzeBytPocatecni);
     first->setChecked(tick.checked);
     first->setEnabled(tick.enabled);
@@ -342,6 +390,13 @@ void frmSada::Nova()
     showCollection();
 }
 
+bool frmSada::openFile(const QString& path)
+{
+    const bool opened = m_model.openFile(QFile::encodeName(path).toStdString(), m_collectionDialogs);
+    showCollection();
+    return opened;
+}
+
 void frmSada::newCollection()
 {
     commitBoxes();
@@ -401,7 +456,9 @@ void frmSada::editCave()
         return;
     commitBoxes();
     const std::string line = m_model.beginEdit();
-    m_loading.appear();
+    // The edition without menus opens the cave without the loading window.
+    if (m_menus)
+        m_loading.appear();
     m_openInCaveEditor(line);
     hide();
     m_loading.disappear();

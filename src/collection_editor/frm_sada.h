@@ -10,6 +10,12 @@
 // this window being the cave editor's CaveHandBack; "Zavřít" and the close box
 // emit closed() once nothing unsaved would be lost, and whoever listens shows
 // the start window again.
+//
+// An edition without menus offers its operations as buttons beside the cave
+// list ("Nahoru", "Dolu", "Editovat", "Vymazat", "Přidat", the push-button
+// check box " Může být počáteční", "Gratulace k výhře", "Zavřít sadu"); it has
+// no change mark, asks "Uložit otevřenou sadu?" on every close, and opens its
+// collections from the start window (openFile).
 
 #include "cave_editor/cave_hand_back.h"
 #include "collection_editor/collection_model.h"
@@ -31,6 +37,7 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace zovuz {
 
@@ -75,6 +82,8 @@ public:
 
     // "Nová" without a question: what the start window's "Editor" starts with.
     void Nova();
+    // Opens the collection file (the start window's "Editovat sadu"); a failure is shown and returns false.
+    bool openFile(const QString& path);
     // Rebuilds List1 from the cave lines and selects position `Sel` (from 0),
     // or the last cave when there is no such position.
     void GetNames(int Sel);
@@ -99,7 +108,10 @@ public:
 
     // --- for the tests ---
     const CollectionModel& model() const { return m_model; }
+    // The menu item of a command; null in an edition without menus.
     QAction* action(SadaCommand command) const { return m_actions[std::size_t(command)]; }
+    // The button of a command in an edition without menus; null otherwise.
+    QPushButton* button(SadaCommand command) const { return m_buttons[std::size_t(command)]; }
     QListWidget* caveList() const { return List1; }
     QLineEdit* nameBox() const { return Text3; }
     QLineEdit* authorBox() const { return Text1; }
@@ -120,6 +132,7 @@ protected:
 private:
     void buildWidgets();
     void buildMenus();
+    QWidget* buildButtons(QWidget* parent);
     QAction* addCommand(QMenu* menu, SadaCommand command, const QString& text, const QKeySequence& shortcut,
                         void (frmSada::*run)());
 
@@ -134,6 +147,7 @@ private:
     void selectionChanged(int row);
 
     Dialogs& m_dialogs;
+    bool m_menus; // menus and the changed mark; else the buttons
     CollectionModel m_model;
     frmLoading m_loading;
     QtCollectionDialogs m_collectionDialogs;
@@ -152,6 +166,7 @@ private:
     QLineEdit* txtBody = nullptr;
     QCheckBox* Chg = nullptr;
     std::array<QAction*, SadaCommandCount> m_actions{};
+    std::array<QPushButton*, SadaCommandCount> m_buttons{};
 };
 
 } // namespace zovuz

@@ -34,7 +34,17 @@ QtCollectionDialogs::QtCollectionDialogs(Dialogs& dialogs, QWidget* owner, frmLo
 
 Answer QtCollectionDialogs::askSaveChanges(const std::string& question)
 {
-    switch (m_dialogs.message(m_owner, text(question), text(SaveChangesCaption), MessageIcon::Question,
+    return askThreeWay(question, SaveChangesCaption);
+}
+
+Answer QtCollectionDialogs::askSaveOnClose(const std::string& question)
+{
+    return askThreeWay(question, SaveOnCloseCaption);
+}
+
+Answer QtCollectionDialogs::askThreeWay(const std::string& question, std::string_view caption)
+{
+    switch (m_dialogs.message(m_owner, text(question), text(caption), MessageIcon::Question,
                               MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes: return Answer::Ano;
     case MessageAnswer::No: return Answer::Ne;

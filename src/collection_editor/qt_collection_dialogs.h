@@ -20,6 +20,7 @@ public:
     QtCollectionDialogs(Dialogs& dialogs, QWidget* owner, frmLoading& loading, QString folder);
 
     Answer askSaveChanges(const std::string& question) override;
+    Answer askSaveOnClose(const std::string& question) override;
     bool confirmDelete(const std::string& question) override;
     std::string askSavePath() override;
     std::string askOpenPath() override;
@@ -29,6 +30,8 @@ public:
     void workFinished() override;
 
 private:
+    Answer askThreeWay(const std::string& question, std::string_view caption);
+
     Dialogs& m_dialogs;
     QWidget* m_owner;
     frmLoading& m_loading;

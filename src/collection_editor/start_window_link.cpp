@@ -13,6 +13,15 @@ void connectStartWindow(frmStart& start, frmSada& sada)
         sada.raise();
         sada.activateWindow();
     });
+    // "Editovat sadu" of the Editor pop-up: the selected collection file in the editor.
+    start.setCollectionOpener([&sada](const QString& path) {
+        if (!sada.openFile(path))
+            return false;
+        sada.show();
+        sada.raise();
+        sada.activateWindow();
+        return true;
+    });
     QObject::connect(&sada, &frmSada::closed, &start, [&start] {
         start.load();
         start.show();

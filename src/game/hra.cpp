@@ -66,7 +66,7 @@ Hra::Hra(const HraServices& services, QWidget* parent)
       m_edition(services.edition),
       m_programFolder(services.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                        : services.programFolder),
-      m_layout(cellSizeFor(services.cellSize)),
+      m_layout(cellSizeFor(services.cellSize), services.edition.restartControl == RestartControl::MenuButton),
       m_sprites(m_layout.cell),
       m_slots(m_sprites),
       m_engine(*this, m_keys, services.random, services.edition),
@@ -129,13 +129,24 @@ void Hra::buildWidgets()
     m_command3->hide();
     connect(m_command3, &QPushButton::clicked, this, &Hra::clickRestartButton);
 
+    if (m_edition.restartControl == RestartControl::MenuButton) {
+        // The MENU button takes the place of the restart area, which these editions do not have.
+        m_picture7->hide();
+        m_menuButton = new QPushButton(QString::fromUtf8(HraText::MenuButton), m_frame);
+        m_menuButton->setObjectName(QStringLiteral("cmdMenu"));
+        m_menuButton->setFocusPolicy(Qt::NoFocus);
+        m_menuButton->setFont(gameFont(8.25));
+        m_menuButton->setGeometry(m_layout.menuButton);
+        connect(m_menuButton, &QPushButton::clicked, this, &Hra::clickMenuButton);
+    }
+
     m_viewport = new CaveViewport(m_sprites, m_picture, m_frame);
     m_viewport->setGeometry(m_layout.viewport);
 
     m_dogPanel = new DogPanel(m_sprites, m_frame);
     m_dogPanel->hide();
 
-    m_startPanel = new StartPanel(m_viewport);
+    m_startPanel = new StartPanel(m_viewport, m_edition.startPanelPicture);
     m_startPanel->move(m_layout.startPanel.topLeft());
     m_startPanel->Command1()->setAutoDefault(true);
     m_startPanel->Command1()->hide();
@@ -152,13 +163,16 @@ void Hra::buildMenu()
 {
     m_popupM = new QMenu(this);
     m_popupM->setObjectName(QStringLiteral("PopupM"));
-    auto* restartItem = m_popupM->addAction(QString::fromUtf8(HraText::MenuRestart));
-    restartItem->setObjectName(QStringLiteral("mnuRestart"));
-    restartItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    restartItem->setShortcutContext(Qt::WindowShortcut);
-    // Also part of the window, so that Ctrl+R works while the menu is closed.
-    addAction(restartItem);
-    connect(restartItem, &QAction::triggered, this, &Hra::restart);
+    m_restartItem = m_popupM->addAction(QString::fromUtf8(HraText::MenuRestart));
+    m_restartItem->setObjectName(QStringLiteral("mnuRestart"));
+    // With the MENU button the item has no shortcut: it is set up each time the button opens the menu.
+    if (m_edition.restartControl == RestartControl::Button) {
+        m_restartItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+        m_restartItem->setShortcutContext(Qt::WindowShortcut);
+        // Also part of the window, so that Ctrl+R works while the menu is closed.
+        addAction(m_restartItem);
+    }
+    connect(m_restartItem, &QAction::triggered, this, &Hra::restart);
 
     QMenu* quit = m_popupM->addMenu(QString::fromUtf8(HraText::MenuQuit));
     auto* quitItem = quit->addAction(QString::fromUtf8(HraText::MenuQuitSure));
@@ -173,8 +187,35 @@ void Hra::buildMenu()
 void Hra::fitHeight()
 {
     const bool panel = !m_dogPanel->isHidden();
-    m_frame->setGeometry(m_layout.frameRect(panel));
-    setFixedSize(m_layout.windowSize(panel));
+    m_frame->setGeometry(QRect(frameHome(), m_layout.frameRect(panel).size()));
+    // A maximised window keeps its size; the frame stands in the middle of its width.
+    if (m_edition.windowMaximised)
+        setMinimumSize(m_layout.windowSize(panel));
+    else
+        setFixedSize(m_layout.windowSize(panel));
+}
+
+QPoint Hra::frameHome() const
+{
+    QPoint home = m_layout.frame.topLeft();
+    if (m_edition.windowMaximised)
+        home.rx() += std::max(0, (width() - m_layout.frame.width() - 2) / 2);
+    return home;
+}
+
+void Hra::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_frame != nullptr)
+        m_frame->move(frameHome());
+}
+
+void Hra::appear()
+{
+    if (m_edition.windowMaximised)
+        showMaximized();
+    else
+        show();
 }
 
 void Hra::setRestartAreaColour(const QColor& colour)
@@ -359,7 +400,7 @@ void Hra::shiftWindow(int dy)
     if (dy > 0) {
         m_frame->move(m_frame->pos() + QPoint(0, dy));
     } else {
-        QTimer::singleShot(40, this, [this] { m_frame->move(m_layout.frame.topLeft()); });
+        QTimer::singleShot(40, this, [this] { m_frame->move(frameHome()); });
     }
 }
 

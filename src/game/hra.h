@@ -27,6 +27,7 @@
 #include "rules/game_view.h"
 #include "rules/replay_reader.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -93,6 +94,9 @@ public:
     void clickStart();
     void clickRestartButton();
     void openWindowMenu(const QPoint& globalPosition);
+    // The MENU button of the editions that have one in place of "RESTARTOVAT": the window menu below it, its
+    // restart item set up for the points and the mode first.
+    void clickMenuButton();
 
     // The timers' handlers; the tests call them directly instead of waiting.
     void tmrHraTimer();
@@ -112,6 +116,7 @@ public:
     bool countdownRunning() const { return m_tmrSeconds.isRunning(); }
     bool messageTimerRunning() const { return m_tmrMsg.isRunning(); }
     QMenu* windowMenu() const { return m_popupM; }
+    QAction* restartItem() const { return m_restartItem; }
     const CavePicture& cavePicture() const { return m_picture; }
     const SpriteCache& sprites() const { return m_sprites; }
     SpriteId slotPicture(int slot) const { return m_slots.picture(slot); }
@@ -131,6 +136,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -166,6 +172,12 @@ private:
     void buildWidgets();
     void buildMenu();
     void fitHeight();
+    // Shows the window, maximised in the editions that open it so.
+    void appear();
+    // Where the frame stands: the top-left corner, or the middle of the width of a maximised window.
+    QPoint frameHome() const;
+    // The MENU button's restart item: its caption and whether it may be chosen now.
+    void setUpRestartItem();
     void setRestartAreaColour(const QColor& colour);
     void showPoints();
 
@@ -216,6 +228,8 @@ private:
     MessageBar* m_messageBar = nullptr;
     QWidget* m_picture7 = nullptr;
     QPushButton* m_command3 = nullptr;
+    QPushButton* m_menuButton = nullptr;
+    QAction* m_restartItem = nullptr;
     CaveViewport* m_viewport = nullptr;
     DogPanel* m_dogPanel = nullptr;
     StartPanel* m_startPanel = nullptr;

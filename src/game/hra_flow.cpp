@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <optional>
+#include <vector>
+
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
+#include "cave/game_file.h"
 #include "dialogs/dialogs.h"
 #include "game/cave_viewport.h"
 #include "game/hra.h"
@@ -43,14 +47,14 @@ void Hra::startGame(const QString& collectionPath, int cave, long long points)
     setBody(points);
     m_messageBar->replayMark()->hide();
     m_messageBar->recordMark()->hide();
-    show();
+    appear();
     OpenCave(Cave);
 }
 
 void Hra::startReplay(const QString& recordingPath)
 {
     FileName = recordingPath;
-    show();
+    appear();
     if (!Replay()) {
         // Nothing to play: back to where the replay was asked for.
         hide();
@@ -64,13 +68,26 @@ void Hra::startTestPlay(const std::string& caveLine)
     Cave = 100;
     setBody(0);
     m_engine.setReplay(false);
-    show();
+    appear();
     PaintCave(caveLine);
 }
 
 void Hra::OpenCave(int Numb)
 {
-    const std::string line = FetchCaveLine(localPath(FileName), Numb, m_edition.caveLineHasSlime);
+    // A game file is searched from its start for the cave's block; its end marker met first means that the game
+    // has no such cave. A collection is asked for the cave's line.
+    std::string line;
+    std::vector<CellMessage> messages;
+    if (m_edition.readsGameFiles()) {
+        const std::optional<GameFile> game = readGameFile(localPath(FileName), m_edition.caveStore);
+        std::optional<GameFileCave> cave = game ? game->cave(Numb, m_edition) : std::nullopt;
+        if (cave) {
+            line = CaveToLine(cave->cave, m_edition.caveLineHasSlime);
+            messages = std::move(cave->messages);
+        }
+    } else {
+        line = FetchCaveLine(localPath(FileName), Numb, m_edition.caveLineHasSlime);
+    }
     if (line.empty()) {
         TotalWinGame();
         return;
@@ -78,6 +95,7 @@ void Hra::OpenCave(int Numb)
     m_engine.setReplay(false);
     m_startPanel->lblNumb()->setText(QString::number(Numb));
     PaintCave(line);
+    m_engine.setCellMessages(std::move(messages));
 }
 
 void Hra::PaintCave(const std::string& Komn)
@@ -107,8 +125,8 @@ void Hra::beginSetUp()
 void Hra::endSetUp()
 {
     m_startPanel->Command1()->show();
-    m_startPanel->Command2()->show();
-    m_startPanel->chkRec()->setVisible(!m_engine.replaying());
+    m_startPanel->Command2()->setVisible(!m_edition.startPanelPicture);
+    m_startPanel->chkRec()->setVisible(m_edition.recordings && !m_engine.replaying());
     m_startPanel->Command1()->setFocus();
     // The sound font loads now, so that the first tick sounds at once.
     if (m_edition.sound)
@@ -179,6 +197,25 @@ void Hra::endGame()
 void Hra::openWindowMenu(const QPoint& globalPosition)
 {
     m_popupM->popup(globalPosition);
+}
+
+void Hra::clickMenuButton()
+{
+    setUpRestartItem();
+    openWindowMenu(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
+}
+
+void Hra::setUpRestartItem()
+{
+    // A test play restarts for nothing; a game costs 500 points and is refused below them.
+    const char* caption = HraText::MenuRestartTest;
+    bool allowed = true;
+    if (!testPlayMode()) {
+        allowed = Body() >= 500;
+        caption = allowed ? HraText::MenuRestartCosts : HraText::MenuRestartRefused;
+    }
+    m_restartItem->setText(QString::fromUtf8(caption));
+    m_restartItem->setEnabled(allowed);
 }
 
 void Hra::pauseTimers()
@@ -255,12 +292,18 @@ void Hra::TotalWinGame()
     m_tmrHra.stop();
     m_tmrSeconds.stop();
     const std::string path = localPath(FileName);
-    const QString congratulation = fromCp1250(readCongratulation(path));
-    QString title = m_collectionTitle;
-    if (title.isEmpty())
-        title = fromCp1250(readCollectionName(path));
-    if (title.isEmpty())
-        title = QFileInfo(FileName).completeBaseName();
+    // A game file has no congratulation of its own: the edition's final words, under the window's title.
+    const std::string_view gameWon = m_edition.texts.wholeGameWon;
+    QString congratulation = QString::fromUtf8(gameWon.data(), static_cast<qsizetype>(gameWon.size()));
+    QString title = QString::fromUtf8(HraText::WindowTitle);
+    if (gameWon.empty()) {
+        congratulation = fromCp1250(readCongratulation(path));
+        title = m_collectionTitle;
+        if (title.isEmpty())
+            title = fromCp1250(readCollectionName(path));
+        if (title.isEmpty())
+            title = QFileInfo(FileName).completeBaseName();
+    }
     {
         ModalPause pause(*this);
         m_dialogs.message(this, congratulation, title, MessageIcon::Information, MessageButtons::Ok);

@@ -17,6 +17,7 @@ constexpr int RestartGap = 3;
 constexpr int PanelGap = 3; // viewport to dog panel
 constexpr int Border = 2;   // the viewport's and the dog panel's frame line, each side
 constexpr QSize StartPanelSize{266, 145};
+constexpr int MenuButtonWidth = 64;
 
 int restartWidth(int viewportWidth)
 {
@@ -25,7 +26,7 @@ int restartWidth(int viewportWidth)
 
 } // namespace
 
-HraLayout::HraLayout(int cellSize) : cell(cellSize)
+HraLayout::HraLayout(int cellSize, bool withMenuButton) : cell(cellSize)
 {
     const int viewportWidth = ViewColumns * cell + 2 * Border;
     const int viewportHeight = ViewRows * cell + 2 * Border;
@@ -34,6 +35,11 @@ HraLayout::HraLayout(int cellSize) : cell(cellSize)
     const int restart = restartWidth(viewportWidth);
     messageBar = QRect(Margin, messageTop, viewportWidth - restart - RestartGap, MessageHeight);
     restartArea = QRect(messageBar.right() + 1 + RestartGap, messageTop, restart, MessageHeight);
+    if (withMenuButton) {
+        menuButton = QRect(Margin, messageTop, MenuButtonWidth, MessageHeight);
+        messageBar = QRect(menuButton.right() + 1 + RestartGap, messageTop,
+                           viewportWidth - MenuButtonWidth - RestartGap, MessageHeight);
+    }
     viewport = QRect(Margin, messageBar.bottom() + 1 + RowGap, viewportWidth, viewportHeight);
     startPanel = QRect(QPoint((viewportWidth - StartPanelSize.width()) / 2, (viewportHeight - StartPanelSize.height()) / 2),
                        StartPanelSize);

@@ -2,7 +2,8 @@
 
 // Where everything of the game window lies, in pixels, for one cell size. From top to bottom inside the frame:
 // the status row, the message row with the restart area, the 19 x 11 cell viewport and, with several dogs, the
-// dog panel. The frame leaves 6 pixels left and right of the viewport and ends 7 pixels below the viewport (or
+// dog panel. Editions with a MENU button have it at the left of the message row, and the message bar spans the
+// rest of the row (they have no restart area). The frame leaves 6 pixels left and right of the viewport and ends 7 pixels below the viewport (or
 // below the dog panel); the window is 2 pixels wider and higher than the frame.
 
 #include <QRect>
@@ -14,13 +15,14 @@ inline constexpr int ViewColumns = 19;
 inline constexpr int ViewRows = 11;
 
 struct HraLayout {
-    explicit HraLayout(int cellSize);
+    explicit HraLayout(int cellSize, bool menuButton = false);
 
     int cell;
     QRect frame;       // in the window, without the dog panel
     QRect statusRow;   // in the frame
     QRect messageBar;  // in the frame
     QRect restartArea; // in the frame
+    QRect menuButton;  // in the frame; empty without a MENU button
     QRect viewport;    // in the frame, border included
     QRect startPanel;  // in the viewport
 

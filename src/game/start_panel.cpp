@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QToolButton>
 
 #include "game/game_font.h"
@@ -28,9 +29,24 @@ QLabel* centredLabel(const char* name, const QFont& font, const QRect& at, QWidg
     return label;
 }
 
+// The picture behind the panel, drawn for it as SVG and carried inside the program.
+QPixmap panelPicture(QSize size, qreal ratio)
+{
+    QSvgRenderer renderer(QStringLiteral(":/editions/start_panel.svg"));
+    if (!renderer.isValid())
+        return {};
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
 } // namespace
 
-StartPanel::StartPanel(QWidget* parent) : QWidget(parent)
+StartPanel::StartPanel(QWidget* parent, bool pictureLook) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture5"));
     setFixedSize(266, 145);
@@ -49,7 +65,7 @@ StartPanel::StartPanel(QWidget* parent) : QWidget(parent)
     m_command2->setFont(gameFont(12));
     m_command2->setGeometry(8, 104, 96, 34);
 
-    m_command1 = new QPushButton(QString::fromUtf8(HraText::Start), this);
+    m_command1 = new QPushButton(QString::fromUtf8(pictureLook ? HraText::StartSpaced : HraText::Start), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setFont(gameFont(18));
     m_command1->setGeometry(138, 101, 121, 39);
@@ -64,11 +80,16 @@ StartPanel::StartPanel(QWidget* parent) : QWidget(parent)
     m_chkRec->setIconSize(QSize(22, 22));
     m_chkRec->setGeometry(QRect(RecordBoxAt, QSize(30, 27)));
     m_chkRec->raise();
+
+    if (pictureLook)
+        m_background = panelPicture(size(), devicePixelRatioF());
 }
 
 void StartPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!m_background.isNull())
+        painter.drawPixmap(0, 0, m_background);
     painter.setPen(Qt::white);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(QColor(128, 128, 128));

@@ -1,7 +1,8 @@
 #pragma once
 
 // The start panel Picture5, shown while a cave waits for Start: the cave's name, description and number, the
-// buttons "Konec" and Start, and the record box lying over the left part of the Start button.
+// buttons "Konec" and Start, and the record box lying over the left part of the Start button. In the picture look
+// a picture lies behind it all and the Start button reads "S T A R T"; the window then never shows "Konec".
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ namespace zovuz {
 
 class StartPanel final : public QWidget {
 public:
-    explicit StartPanel(QWidget* parent);
+    explicit StartPanel(QWidget* parent, bool pictureLook = false);
 
     QLabel* lblName() const { return m_lblName; }
     QLabel* lblDescr() const { return m_lblDescr; }
@@ -31,6 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPixmap m_background; // null without the picture look
     QLabel* m_lblName;
     QLabel* m_lblDescr;
     QLabel* m_lblNumb;

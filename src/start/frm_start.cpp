@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -18,8 +20,11 @@
 #include "game/hra.h"
 #include "game/midi_synth.h"
 #include "start/blue_oval.h"
+#include "cave/collection_file.h"
 #include "start/collection_list.h"
 #include "start/frm_po_st.h"
+#include "start/game_list.h"
+#include "start/new_collection_file.h"
 #include "start/start_layout.h"
 #include "start/start_pictures.h"
 #include "start/start_texts.h"
@@ -34,6 +39,11 @@ namespace {
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -61,7 +71,8 @@ frmStart::frmStart(const StartServices& services, QWidget* parent)
       m_hra(services.hra),
       m_edition(services.edition),
       m_programFolder(services.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                       : services.programFolder)
+                                                       : services.programFolder),
+      m_clock(services.clock ? services.clock : [] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(text(StartText::WindowTitle));
@@ -99,6 +110,12 @@ void frmStart::buildPictures()
         label->setPixmap(startPicture(name, geometry.size(), ratio));
         return label;
     };
+    if (m_edition.startBackgroundPicture) {
+        // One picture behind everything, the banner on it; the buttons have no oval behind them.
+        picture("Image2", QStringLiteral("start_background"), L::old::Background);
+        picture("Image1", QStringLiteral("banner"), L::Banner)->setToolTip(text(StartText::WebAddress));
+        return;
+    }
     picture("Image2", QStringLiteral("scene"), L::RightPicture);
     QLabel* banner = picture("Image1", QStringLiteral("banner"), L::Banner);
     banner->setToolTip(text(StartText::WebAddress));
@@ -128,42 +145,65 @@ QPushButton* frmStart::addButton(const char* objectName, const char* caption, co
     return button;
 }
 
+QLabel* frmStart::addCaption(const char* objectName, const char* caption, const QRect& geometry)
+{
+    auto* label = new QLabel(text(caption), this);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setGeometry(geometry);
+    label->setFont(gameFont(9.75));
+    setTextColour(label, Qt::white);
+    return label;
+}
+
 void frmStart::buildControls()
 {
-    auto* label1 = new QLabel(text(StartText::Collections), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(L::Label1);
-    label1->setFont(gameFont(9.75));
-    setTextColour(label1, Qt::white);
+    const bool old = m_edition.startBackgroundPicture;
+    const bool games = m_edition.readsGameFiles();
+    addCaption("Label1", games ? StartText::Games : StartText::Collections, old ? L::old::Label1 : L::Label1);
 
-    QPushButton* command4 = addButton("Command4", StartText::ChooseFolder, L::Command4);
-    connect(command4, &QPushButton::clicked, this, &frmStart::chooseFolder);
+    if (m_edition.folderChoice) {
+        QPushButton* command4 = addButton("Command4", StartText::ChooseFolder, L::Command4);
+        connect(command4, &QPushButton::clicked, this, &frmStart::chooseFolder);
+    }
 
     m_list1 = new QListWidget(this);
     m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setGeometry(L::List1);
+    m_list1->setGeometry(!old ? L::List1 : games ? L::old::List1 : L::old::TallList1);
     m_list1->setFont(buttonFont());
     QPalette dark = m_list1->palette();
     dark.setColor(QPalette::Base, QColor(64, 64, 64));
     dark.setColor(QPalette::Text, Qt::white);
     m_list1->setPalette(dark);
+    if (games)
+        buildGameChoice();
 
-    m_command3 = addButton("Command3", StartText::Replay, L::Command3);
-    connect(m_command3, &QPushButton::clicked, this, &frmStart::replayRecording);
-    m_command1 = addButton("Command1", StartText::Start, L::Command1);
+    if (m_edition.recordings) {
+        m_command3 = addButton("Command3", StartText::Replay, L::Command3);
+        connect(m_command3, &QPushButton::clicked, this, &frmStart::replayRecording);
+    }
+    m_command1 = addButton("Command1", nullptr, old ? L::old::Command1 : L::Command1);
+    m_command1->setText(text(m_edition.startCaption));
     m_command1->setFont(gameFont(12));
     m_command1->setDefault(true);
-    connect(m_command1, &QPushButton::clicked, this, &frmStart::startCollection);
-    m_command2 = addButton("Command2", StartText::Editor, L::Command2);
-    connect(m_command2, &QPushButton::clicked, this, &frmStart::openEditor);
-    QPushButton* command5 = addButton("Command5", StartText::Help, L::Command5);
-    command5->setEnabled(false);
+    connect(m_command1, &QPushButton::clicked, this, games ? &frmStart::startGameFile : &frmStart::startCollection);
+    if (m_edition.editorEntry != EditorEntry::None) {
+        m_command2 = addButton("Command2", StartText::Editor, old ? L::old::Command2 : L::Command2);
+        connect(m_command2, &QPushButton::clicked, this, &frmStart::openEditor);
+        if (m_edition.editorEntry == EditorEntry::PopupMenu)
+            buildEditorMenu();
+    }
+    if (m_edition.helpButton) {
+        QPushButton* command5 = addButton("Command5", StartText::Help, L::Command5);
+        command5->setEnabled(false);
+    }
 
-    for (QPushButton* button : {m_command1, m_command2, m_command3})
-        button->installEventFilter(this);
+    // The blue oval stands behind a pressed button where the window has one.
+    if (!old)
+        for (QPushButton* button : {m_command1, m_command2, m_command3})
+            if (button != nullptr)
+                button->installEventFilter(this);
 
-    auto* label3 = new QLabel(QString::fromUtf8(m_edition.label.data(), static_cast<qsizetype>(m_edition.label.size())),
-                              this);
+    auto* label3 = new QLabel(text(m_edition.label), this);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setGeometry(L::Label3);
     label3->setFont(gameFont(9.75));
@@ -173,6 +213,38 @@ void frmStart::buildControls()
     m_list1->setFocus();
 }
 
+void frmStart::buildGameChoice()
+{
+    addCaption("Label2", StartText::FirstCave, L::old::Label2);
+    m_combo1 = new QComboBox(this);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setGeometry(L::old::Combo1);
+    m_combo1->setEditable(false);
+    m_combo1->setFont(gameFont(9.75));
+    m_combo1->setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(64, 64, 64); color: white; }"
+                                           "QComboBox QAbstractItemView { background-color: rgb(64, 64, 64);"
+                                           " color: white; }"));
+    connect(m_list1, &QListWidget::currentRowChanged, this, &frmStart::chooseGame);
+}
+
+void frmStart::buildEditorMenu()
+{
+    m_editorMenu = new QMenu(this);
+    m_editorMenu->setObjectName(QStringLiteral("EditorMenu"));
+    QAction* add = m_editorMenu->addAction(text(StartText::AddCollection));
+    add->setObjectName(QStringLiteral("mnuAdd"));
+    connect(add, &QAction::triggered, this, &frmStart::addCollection);
+    QAction* edit = m_editorMenu->addAction(text(StartText::EditCollection));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    connect(edit, &QAction::triggered, this, &frmStart::editCollection);
+    // Deleting takes a second, deliberate choice in a submenu.
+    QMenu* remove = m_editorMenu->addMenu(text(StartText::DeleteCollection));
+    remove->setObjectName(QStringLiteral("mnuDelete"));
+    QAction* sure = remove->addAction(text(StartText::DeleteCollectionSure));
+    sure->setObjectName(QStringLiteral("mnuDeleteSure"));
+    connect(sure, &QAction::triggered, this, &frmStart::deleteCollection);
+}
+
 QWidget* frmStart::Shape1() const
 {
     return m_shape1;
@@ -180,8 +252,7 @@ QWidget* frmStart::Shape1() const
 
 QString frmStart::defaultCollFolder() const
 {
-    return m_programFolder + QLatin1Char('/') +
-           QString::fromUtf8(m_edition.folderName.data(), static_cast<qsizetype>(m_edition.folderName.size()));
+    return m_programFolder + QLatin1Char('/') + text(m_edition.folderName);
 }
 
 void frmStart::load()
@@ -194,7 +265,11 @@ void frmStart::FindColls()
 {
     m_files.clear();
     m_list1->clear();
-    for (const ListedCollection& collection : listCollections(CollFolder, m_edition)) {
+    if (m_combo1 != nullptr)
+        m_combo1->clear();
+    const auto listed = m_edition.readsGameFiles() ? listGameFiles(CollFolder, m_edition)
+                                                   : listCollections(CollFolder, m_edition);
+    for (const ListedCollection& collection : listed) {
         m_files << collection.fileName;
         m_list1->addItem(collection.name);
     }
@@ -202,12 +277,40 @@ void frmStart::FindColls()
         m_list1->setCurrentRow(0);
 }
 
-void frmStart::startCollection()
+QString frmStart::selectedPath() const
 {
     const int row = m_list1->currentRow();
     if (row < 0 || row >= m_files.size())
+        return {};
+    return QDir(CollFolder).filePath(m_files[row]);
+}
+
+void frmStart::chooseGame(int row)
+{
+    m_combo1->clear();
+    if (row < 0 || row >= m_files.size())
         return;
-    const QString path = QDir(CollFolder).filePath(m_files[row]);
+    for (const StartingCave& cave : listStartingCaves(QDir(CollFolder).filePath(m_files[row]), m_edition))
+        m_combo1->addItem(cave.name, cave.number);
+    if (m_combo1->count() > 0)
+        m_combo1->setCurrentIndex(0);
+}
+
+void frmStart::startGameFile()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty() || m_combo1->currentIndex() < 0)
+        return;
+    hide();
+    m_hra.startGame(path, m_combo1->currentData().toInt(), m_edition.fixedStartingPoints.value_or(0));
+}
+
+void frmStart::startCollection()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    const int row = m_list1->currentRow();
     const auto start = readCollectionStart(path, m_edition);
     // The file went away since the list was filled.
     if (!start)
@@ -230,10 +333,71 @@ void frmStart::startCollection()
 
 void frmStart::openEditor()
 {
+    if (m_editorMenu != nullptr) {
+        m_editorMenu->popup(m_command2->mapToGlobal(QPoint(0, m_command2->height())));
+        return;
+    }
     if (!m_editorOpener)
         return;
     hide();
     m_editorOpener();
+}
+
+void frmStart::addCollection()
+{
+    const QString title = text(StartText::WindowTitle);
+    for (;;) {
+        const QString answer = m_dialogs.inputBox(this, text(StartText::NewFilePrompt), title,
+                                                  defaultCollectionFileName(m_clock()));
+        if (answer.isEmpty())
+            return;
+        const QString name = withoutCollectionEnding(answer);
+        if (!isPlainFileName(name)) {
+            m_dialogs.message(this, text(StartText::BadFileName), title, MessageIcon::Error, MessageButtons::Ok);
+            continue;
+        }
+        const QString path = CollFolder + QLatin1Char('/') + name + QStringLiteral(".tp");
+        if (QFileInfo::exists(path) &&
+            m_dialogs.message(this, QStringLiteral("Soubor '%1' už existuje. Přepsat?").arg(path),
+                              text(StartText::OverwriteTitle), MessageIcon::Question,
+                              MessageButtons::YesNo) != MessageAnswer::Yes)
+            continue;
+
+        // The folder may not be there yet on a fresh copy of the program.
+        QDir().mkpath(CollFolder);
+        const SaveResult saved =
+            writeCollection(QFile::encodeName(path).toStdString(), collectionForNewFile(name, m_edition));
+        if (!saved)
+            m_dialogs.message(this,
+                              QStringLiteral("Sadu komnat se nepodařilo uložit do souboru '%1'.\n%2")
+                                  .arg(path, QString::fromStdString(saved.reason)),
+                              title, MessageIcon::Error, MessageButtons::Ok);
+        FindColls();
+        return;
+    }
+}
+
+void frmStart::editCollection()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty() || !m_collectionOpener)
+        return;
+    hide();
+    if (!m_collectionOpener(path))
+        show();
+}
+
+void frmStart::deleteCollection()
+{
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.remove())
+        m_dialogs.message(this,
+                          QStringLiteral("Soubor '%1' se nepodařilo smazat.\n%2").arg(path, file.errorString()),
+                          text(StartText::WindowTitle), MessageIcon::Error, MessageButtons::Ok);
+    FindColls();
 }
 
 void frmStart::replayRecording()

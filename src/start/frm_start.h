@@ -3,15 +3,23 @@
 // frmStart, the window the program opens with: the collections of the folder of collections (CollFolder), the
 // choice of that folder, Start (through the starting-cave dialog into the game window), the replay of a recorded
 // game, the collection editor, and the edition. Closing it ends the program.
+//
+// The edition decides what it offers. The older editions show one picture behind the window and "Start hry";
+// where the caves live in game files, the list holds the games and Combo1 below it their starting caves, and
+// Start opens the chosen cave directly; where "Editor" is a pop-up menu, it adds a collection file, edits the
+// selected collection or deletes its file.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 
 namespace zovuz {
@@ -30,6 +38,7 @@ struct StartServices {
     Hra& hra;
     const Edition& edition;
     QString programFolder; // the folder the collections and recordings are looked for in; empty: the executable's
+    std::function<QDateTime()> clock = {}; // the moment a new collection file is named after; empty: the system's
 };
 
 class frmStart final : public QWidget {
@@ -53,10 +62,20 @@ public:
     // What "Editor" opens (the collection editor with a new collection); until one is set, the button does
     // nothing. The start window hides itself before it calls the opener.
     void setEditorOpener(std::function<void()> opener) { m_editorOpener = std::move(opener); }
+    // What "Editovat sadu" of the Editor pop-up opens: the collection editor on the collection file at the path.
+    // It returns false when the file could not be opened; the start window then stays.
+    void setCollectionOpener(std::function<bool(const QString& path)> opener)
+    {
+        m_collectionOpener = std::move(opener);
+    }
 
     // The collection files listed, at the positions of List1's entries.
     const QStringList& files() const { return m_files; }
     QListWidget* List1() const { return m_list1; }
+    // The starting caves of the chosen game, in the editions that read game files; null otherwise.
+    QComboBox* Combo1() const { return m_combo1; }
+    // The Editor pop-up menu, in the edition that has one; null otherwise.
+    QMenu* editorMenu() const { return m_editorMenu; }
     frmPoSt* poSt() const { return m_poSt; }
     QWidget* Shape1() const;
 
@@ -72,12 +91,24 @@ protected:
 private:
     void buildPictures();
     void buildControls();
+    void buildGameChoice();
+    void buildEditorMenu();
     QPushButton* addButton(const char* objectName, const char* caption, const QRect& geometry);
+    QLabel* addCaption(const char* objectName, const char* caption, const QRect& geometry);
+    // The file at the selected position of List1; empty when nothing is selected.
+    QString selectedPath() const;
 
-    // Start: the starting-cave dialog for the selected collection.
+    // Start: the starting-cave dialog for the selected collection, or the chosen cave of the selected game.
     void startCollection();
-    // "Editor".
+    void startGameFile();
+    // A game was chosen in List1: Combo1 offers its starting caves.
+    void chooseGame(int row);
+    // "Editor": the collection editor with a new collection, or the pop-up menu below the button.
     void openEditor();
+    // The pop-up's items.
+    void addCollection();
+    void editCollection();
+    void deleteCollection();
     // "Přehrát záznam".
     void replayRecording();
     // "...".
@@ -89,9 +120,13 @@ private:
     const Edition& m_edition;
     QString m_programFolder;
     std::function<void()> m_editorOpener;
+    std::function<bool(const QString&)> m_collectionOpener;
+    std::function<QDateTime()> m_clock;
 
     QStringList m_files;
     QListWidget* m_list1 = nullptr;
+    QComboBox* m_combo1 = nullptr;
+    QMenu* m_editorMenu = nullptr;
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command3 = nullptr;

@@ -44,6 +44,21 @@ constexpr int Shape1LeftOfButton = px(255);
 constexpr int Shape1Top = ButtonTop - (px(1215) - px(630)) / 2;
 constexpr int Shape1OffLeft = -px(5000);
 
+// --- frmStart of the older editions: the same size, one picture behind it all ---
+// The list and its captions stand on the picture's dark panel at the left, "Start hry" on its ledge below,
+// "Editor" (0.999) small at the top right. The editions that read game files offer the starting cave in Combo1
+// under the list; 0.999 gives the list the panel's whole height.
+namespace old {
+constexpr QRect Background(0, 0, px(7905), px(5505));
+constexpr QRect Label1 = twipRect(300, 1155, 3300, 285);
+constexpr QRect List1 = twipRect(300, 1470, 3270, 1035);
+constexpr QRect TallList1 = twipRect(300, 1470, 3270, 2010);
+constexpr QRect Label2 = twipRect(300, 2610, 3300, 285);     // "Počáteční komnata :"
+constexpr QRect Combo1 = twipRect(300, 2910, 3270, 420);
+constexpr QRect Command1 = twipRect(960, 4245, 1980, 660);   // "Start hry"
+constexpr QRect Command2 = twipRect(6720, 120, 1005, 330);   // "Editor"
+} // namespace old
+
 // --- frmPoSt: 3780 x 3945, grey ---
 constexpr QSize PoStWindow{px(3780), px(3945)};
 constexpr QRect PoStLabel4 = twipRect(120, 120, 3540, 480);  // the collection's name

@@ -9,7 +9,8 @@
 
 namespace zovuz {
 
-// "banner", "scene", "deco_bone", "deco_diamond" or "deco_paw"; a null pixmap when the picture is missing.
+// "banner", "scene", "deco_bone", "deco_diamond", "deco_paw", or the older editions' "start_background"; a null
+// pixmap when the picture is missing.
 QPixmap startPicture(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
 
 } // namespace zovuz

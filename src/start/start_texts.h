@@ -12,6 +12,16 @@ inline constexpr const char* Replay = "Přehrát záznam";
 inline constexpr const char* Start = "Start";
 inline constexpr const char* Editor = "Editor";
 inline constexpr const char* Help = "?";
+inline constexpr const char* Games = "Herní soubory :";
+
+// The Editor pop-up of the edition that adds, edits and deletes collection files from here.
+inline constexpr const char* AddCollection = "Přidat sadu";
+inline constexpr const char* EditCollection = "Editovat sadu";
+inline constexpr const char* DeleteCollection = "Smazat sadu?";
+inline constexpr const char* DeleteCollectionSure = "Opravdu smazat";
+inline constexpr const char* NewFilePrompt = "Jméno souboru pro novou sadu :\n(nikde se nezobrazuje)";
+inline constexpr const char* OverwriteTitle = "Potvrzení";
+inline constexpr const char* BadFileName = "Takové jméno souboru nelze použít. Napiš jméno bez lomítek.";
 // The banner's tooltip: where the game lives on the web.
 inline constexpr const char* WebAddress = "https://zovuz.cz/";
 

@@ -111,6 +111,11 @@ public:
         shown.push_back("ask: " + question);
         return take(saveAnswers, Answer::Storno);
     }
+    Answer askSaveOnClose(const std::string& question) override
+    {
+        shown.push_back("ask on close: " + question);
+        return take(saveAnswers, Answer::Storno);
+    }
     bool confirmDelete(const std::string& question) override
     {
         shown.push_back("delete: " + question);
