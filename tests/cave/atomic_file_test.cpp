@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "limited_child.h"
+
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
@@ -85,4 +87,27 @@ TEST_F(SaveTest, FullDiskLeavesTheOldFileWhole)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not report a full disk";
     EXPECT_EQ(readWholeFile(file), before);
     EXPECT_EQ(entries(), std::vector<std::string>{"sada.tp"}); // no temporary file left
+}
+
+TEST_F(SaveTest, ASaveKilledHalfWayLeavesTheOldFileWhole)
+{
+    const std::string file = path("sada.tp");
+    ASSERT_TRUE(writeCollection(file, newCollection()));
+    const auto before = readWholeFile(file);
+
+    // The process dies by SIGKILL in the middle of writing the new collection, 4 KiB into it.
+    namespace child = zovuz::testing;
+    const child::ChildEnd end = child::runWithFileSizeLimit(4096, child::OverTheLimit::ProcessKilled, [&] {
+        return writeCollection(file, bigCollection()).reason;
+    });
+    ASSERT_EQ(end.killedBy, SIGKILL) << "the save ran to its end: " << end.report;
+
+    EXPECT_EQ(readWholeFile(file), before);
+    ASSERT_TRUE(readCollection(file));
+    // What the killed save left is a temporary file of its own, cut off at the limit, never the collection.
+    const auto names = entries();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "sada.tp");
+    EXPECT_TRUE(names[1].starts_with("sada.tp.")) << names[1];
+    EXPECT_EQ(fs::file_size(m_dir / names[1]), 4096u);
 }
