@@ -4,11 +4,11 @@
 # keys, one character per tick). The recordings come out as solutions/NAME_NN.tpr; the game replays
 # them with "Přehrát záznam" and the tests replay them to check that every cave stays winnable.
 #
-# usage: data/solutions/record.sh ZOVUZ-TOOL
+# usage: data/solutions/record.sh ZOVUZ-TOOL [NAME]   (NAME: only that collection, e.g. 02_cesta_do_hlubin)
 set -eu
 tool=${1:?usage: record.sh ZOVUZ-TOOL}
 here=$(cd "$(dirname "$0")" && pwd)
-for keys in "$here"/*.keys; do
+for keys in "$here"/${2:-*}.keys; do
     name=$(basename "$keys" .keys)
     collection="$here/../komnaty/$name.tp"
     while read -r number seed script; do
