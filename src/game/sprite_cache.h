@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include <string>
 #include <unordered_map>
@@ -33,6 +34,9 @@ public:
     static QImage render(const std::string& element, QSize size);
     // The theme file was found and read.
     static bool themeLoaded();
+    // Reads the theme from another file from now on (the tests point it at a missing one). Without a readable
+    // theme every picture is a cell of one plain colour, and standard error says once why.
+    static void useThemeFile(const QString& path);
 
 private:
     int m_cellSize;
