@@ -67,7 +67,8 @@ StartPanel::StartPanel(QWidget* parent, bool pictureLook) : QWidget(parent)
 
     m_command1 = new QPushButton(QString::fromUtf8(pictureLook ? HraText::StartSpaced : HraText::Start), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setFont(gameFont(18));
+    // The spaced caption needs a smaller size to fit the same button.
+    m_command1->setFont(gameFont(pictureLook ? 14 : 18));
     m_command1->setGeometry(138, 101, 121, 39);
     m_command1->installEventFilter(this);
 

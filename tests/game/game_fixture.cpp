@@ -45,10 +45,9 @@ QString writeCollectionFile(const QString& folder, const std::vector<CaveDrawing
     return path;
 }
 
-HraRig::HraRig(int cellSize)
+HraRig::HraRig(int cellSize, const Edition& edition)
 {
-    hra = std::make_unique<Hra>(
-        HraServices{dialogs, midi, random, Edition::current(), folder.path(), cellSize});
+    hra = std::make_unique<Hra>(HraServices{dialogs, midi, random, edition, folder.path(), cellSize});
 }
 
 QLabel* HraRig::label(const char* objectName) const

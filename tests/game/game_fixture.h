@@ -39,7 +39,7 @@ QString writeCollectionFile(const QString& folder, const std::vector<CaveDrawing
                             const char* name = "Sada na zkoušku", const char* congratulation = "Gratuluji!");
 
 struct HraRig {
-    explicit HraRig(int cellSize = 32);
+    explicit HraRig(int cellSize = 32, const Edition& edition = Edition::current());
 
     ScriptedDialogs dialogs;
     CaptureMidiOutput output;

@@ -15,6 +15,11 @@ QString utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 std::string caveLine(const CaveSketch& cave)
 {
     CaveRecord record;
@@ -73,20 +78,21 @@ QString writeCollection(const QString& folder, const QString& fileName, const Co
     return writeScrambledLines(QDir(folder).filePath(fileName), collectionLines(collection));
 }
 
-StartRig::StartRig()
+StartRig::StartRig(const Edition& edition) : edition(edition)
 {
-    QDir(programFolder.path()).mkdir(QStringLiteral("komnaty"));
+    QDir(programFolder.path()).mkdir(utf8(edition.folderName));
 }
 
 QString StartRig::komnaty() const
 {
-    return programFolder.path() + QStringLiteral("/komnaty");
+    return programFolder.path() + QLatin1Char('/') + utf8(edition.folderName);
 }
 
 void StartRig::open()
 {
-    hra = std::make_unique<Hra>(HraServices{dialogs, midi, random, Edition::current(), programFolder.path(), 32});
-    start = std::make_unique<frmStart>(StartServices{dialogs, midi, *hra, Edition::current(), programFolder.path()});
+    hra = std::make_unique<Hra>(HraServices{dialogs, midi, random, edition, programFolder.path(), 32});
+    start = std::make_unique<frmStart>(
+        StartServices{dialogs, midi, *hra, edition, programFolder.path(), [this] { return now; }});
     start->show();
 }
 

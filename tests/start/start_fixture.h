@@ -5,6 +5,7 @@
 // window, a scripted dialog seam and a capturing MIDI output.
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,10 +55,12 @@ QString writeCollection(const QString& folder, const QString& fileName, const Co
 QString writeRawFile(const QString& path, const QByteArray& bytes);
 
 QString utf8(const char* text);
+QString utf8(std::string_view text);
 
 struct StartRig {
-    StartRig();
+    explicit StartRig(const Edition& edition = Edition::current());
 
+    const Edition& edition;
     QTemporaryDir programFolder;
     ScriptedDialogs dialogs;
     CaptureMidiOutput output;
@@ -66,8 +69,10 @@ struct StartRig {
     std::unique_ptr<Hra> hra;
     std::unique_ptr<frmStart> start;
 
-    // The default folder of collections, created empty.
+    // The default folder of collections ("komnaty", or the edition's own), created empty.
     QString komnaty() const;
+    // The moment the start window names a new collection file after.
+    QDateTime now = QDateTime(QDate(2001, 2, 17), QTime(15, 30));
     // Builds the windows and shows the start window; its load step lists the folder as it is now.
     void open();
 
