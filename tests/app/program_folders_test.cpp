@@ -54,7 +54,10 @@ protected:
     }
     void TearDown() override
     {
-        fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add);
+        // A test may have taken away write rights; they are given back before everything is removed.
+        for (const auto& entry : fs::recursive_directory_iterator(m_root))
+            if (entry.is_directory())
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(m_root);
     }
 
