@@ -19,10 +19,10 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint pixel, Qt::MouseButton
 
 } // namespace
 
-EditorRig::EditorRig()
+EditorRig::EditorRig(const Edition& edition)
 {
-    hra = std::make_unique<Hra>(HraServices{dialogs, midi, random, Edition::current(), folder.path(), 26});
-    editor = std::make_unique<frmMain>(CaveEditorServices{dialogs, *hra, handBack, Edition::current(), {}});
+    hra = std::make_unique<Hra>(HraServices{dialogs, midi, random, edition, folder.path(), 26});
+    editor = std::make_unique<frmMain>(CaveEditorServices{dialogs, *hra, handBack, edition, {}});
 }
 
 EditorRig::~EditorRig()

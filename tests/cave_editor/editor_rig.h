@@ -30,7 +30,7 @@ public:
 };
 
 struct EditorRig {
-    EditorRig();
+    explicit EditorRig(const Edition& edition = Edition::current());
     ~EditorRig();
 
     ScriptedDialogs dialogs;

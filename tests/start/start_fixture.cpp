@@ -20,7 +20,7 @@ QString utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string caveLine(const CaveSketch& cave)
+std::string caveLine(const CaveSketch& cave, bool withSlime)
 {
     CaveRecord record;
     record.Height = static_cast<int>(cave.rows.size());
@@ -36,7 +36,7 @@ std::string caveLine(const CaveSketch& cave)
     record.SlimePermeability = 3;
     record.Name = utf8ToCp1250(cave.name);
     record.Descr = "Popis";
-    return CaveToLine(record);
+    return CaveToLine(record, withSlime);
 }
 
 std::vector<std::string> collectionLines(const CollectionSketch& collection)
@@ -52,7 +52,7 @@ std::vector<std::string> collectionLines(const CollectionSketch& collection)
         collection.points,
     };
     for (std::size_t i = 0; i < collection.caves.size(); ++i)
-        lines.push_back(caveLine(collection.caves[i]) + caveSuffix(static_cast<int>(i) + 1));
+        lines.push_back(caveLine(collection.caves[i], collection.slime) + caveSuffix(static_cast<int>(i) + 1));
     lines.push_back(utf8ToCp1250(collection.congratulation));
     return lines;
 }

@@ -42,10 +42,11 @@ struct CollectionSketch {
     std::vector<int> marks = {1};
     std::vector<CaveSketch> caves = {{"První komnata"}};
     const char* congratulation = "Gratuluji!";
+    bool slime = true; // the cave lines begin with the slime character (false: edition 0.999's lines)
 };
 
 // The cave's line (code page 1250).
-std::string caveLine(const CaveSketch& cave);
+std::string caveLine(const CaveSketch& cave, bool withSlime = true);
 // The decoded lines of a collection file.
 std::vector<std::string> collectionLines(const CollectionSketch& collection);
 // Writes decoded lines scrambled, each ended by CR LF, as a collection file stores them.
