@@ -80,7 +80,9 @@ PropertyStrip::PropertyStrip(CaveEditModel& model, const Edition& edition, QWidg
     addBox(PropertyBox::Treba, needed, QRect(43, -2, 43, 29), Qt::white, potreba);
     addIcon(needed, QRect(86, 0, 25, 25));
 
-    QWidget* points = addPanel(QRect(197, 6, 192, 29));
+    // Without the slime box the points panel takes its room, for the longer caption of some editions.
+    const int slimeRoom = edition.caveLineHasSlime ? 0 : 25;
+    QWidget* points = addPanel(QRect(197, 6, 192 + slimeRoom, 29));
     QLabel* boduZa = addLabel(EditorText::BoduZa, points, 0, 0);
     const QLabel* icon = addIcon(points, QRect(boduZa->width() + 1, 0, boduZa->height(), boduZa->height()));
     addBox(PropertyBox::Bz1, points, QRect(56, -2, 30, 29), Qt::white, icon);
@@ -88,7 +90,7 @@ PropertyStrip::PropertyStrip(CaveEditModel& model, const Edition& edition, QWidg
     line->setGeometry(QRect(inside(89, 0), QSize(2, 26)));
     line->setStyleSheet(QStringLiteral("background: white;"));
     const QLabel* poOtevreni = addLabel(edition.pointsOpenCaption, points, 94, 0);
-    addBox(PropertyBox::Bz1O, points, QRect(157, -2, 30, 29), Qt::white, poOtevreni);
+    addBox(PropertyBox::Bz1O, points, QRect(157 + slimeRoom, -2, 30, 29), Qt::white, poOtevreni);
 
     QWidget* slime = addPanel(QRect(395, 6, 22, 29));
     addBox(PropertyBox::SlPerm, slime, QRect(-1, -2, 17, 29), QColor(0xC0, 0xC0, 0xFF))

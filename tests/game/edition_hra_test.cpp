@@ -284,6 +284,42 @@ private slots:
         QVERIFY(beats > 0);
     }
 
+    void countDownBeatsAsItsEditionHasIt_data()
+    {
+        QTest::addColumn<const Edition*>("edition");
+        QTest::addColumn<int>("note");
+        QTest::newRow("0.9999 every step") << &Edition::current() << 60;
+        QTest::newRow("0.999 even time after the step") << &edition0999 << 62;
+        QTest::newRow("0.99 odd points before the step") << &edition099 << 62;
+    }
+
+    void countDownBeatsAsItsEditionHasIt()
+    {
+        QFETCH(const Edition*, edition);
+        QFETCH(int, note);
+        HraRig rig(32, *edition);
+        openGame(rig, *edition, {"1T.."}, 1001);
+        rig.start();
+        hold(rig, Right, 1);
+        QVERIFY(rig.hra->countdownRunning());
+        int steps = 0;
+        for (; steps < 200 && rig.hra->countdownRunning(); ++steps) {
+            const long long pointsBefore = rig.hra->Body();
+            rig.output.clear();
+            rig.hra->tmrSecondsTimer();
+            const int timeAfter = rig.text("lblCas").toInt();
+            bool expected = true;
+            if (edition->countdownBeat == CountdownBeat::TimeLeftEven)
+                expected = timeAfter % 2 == 0;
+            else if (edition->countdownBeat == CountdownBeat::PointsBeforeOdd)
+                expected = pointsBefore % 2 != 0;
+            const bool beat = !rig.output.messages().empty() && rig.output.messages().front() ==
+                                                                     MidiMessage{0x99, note, 95};
+            QVERIFY2(beat == expected, qPrintable(QStringLiteral("step %1").arg(steps)));
+        }
+        QVERIFY(steps > 40);
+    }
+
     void firstEditionIsSilent()
     {
         HraRig rig(32, edition09);
