@@ -196,12 +196,14 @@ void Hra::endGame()
 
 void Hra::openWindowMenu(const QPoint& globalPosition)
 {
+    // However the menu opens (the MENU button, the close box), its restart item fits the moment.
+    if (m_edition.restartControl == RestartControl::MenuButton)
+        setUpRestartItem();
     m_popupM->popup(globalPosition);
 }
 
 void Hra::clickMenuButton()
 {
-    setUpRestartItem();
     openWindowMenu(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
 }
 

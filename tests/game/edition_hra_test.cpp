@@ -131,6 +131,15 @@ private slots:
         QCOMPARE(rig.hra->restartItem()->isEnabled(), enabled);
         QVERIFY(rig.hra->restartItem()->shortcut().isEmpty());
         rig.hra->windowMenu()->hide();
+
+        // The close box opens the same menu, its item set up the same way.
+        rig.hra->restartItem()->setText(QString());
+        rig.hra->close();
+        QTRY_VERIFY(rig.hra->windowMenu()->isVisible());
+        QCOMPARE(rig.hra->restartItem()->text(), caption);
+        QCOMPARE(rig.hra->restartItem()->isEnabled(), enabled);
+        rig.hra->windowMenu()->hide();
+        QVERIFY(rig.hra->isVisible());
     }
 
     void ctrlRRestartsOnlyWhereTheRestartButtonIs_data()
