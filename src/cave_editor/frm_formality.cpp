@@ -11,9 +11,9 @@
 #include <QTextEdit>
 
 #include "cave/cave_record.h"
-#include "cave/cp1250.h"
 #include "cave_editor/editor_pictures.h"
 #include "cave_editor/editor_texts.h"
+#include "dialogs/qt_text.h"
 #include "game/game_font.h"
 
 namespace zovuz {
@@ -22,16 +22,6 @@ namespace {
 
 constexpr int PreviewSide = 50;
 constexpr int PictureFrame = 2;
-
-QString shown(const std::string& cp1250)
-{
-    return QString::fromStdString(cp1250ToUtf8(cp1250));
-}
-
-std::string stored(const QString& text)
-{
-    return utf8ToCp1250(text.toStdString());
-}
 
 QLabel* addLabel(const char* text, QWidget* parent, int x, int y)
 {
@@ -149,8 +139,8 @@ bool frmFormality::showModal()
 void frmFormality::load()
 {
     const FormalityFields& f = m_model.formality();
-    m_text3->setText(shown(f.name));
-    m_text4->setPlainText(shown(f.descr));
+    m_text3->setText(fromCp1250(f.name));
+    m_text4->setPlainText(fromCp1250(f.descr));
     m_text1->setText(QString::fromStdString(f.width));
     m_text2->setText(QString::fromStdString(f.height));
     m_hScroll1->setValue(f.tileSet);
@@ -161,8 +151,8 @@ void frmFormality::load()
 FormalityFields frmFormality::fields() const
 {
     FormalityFields f;
-    f.name = stored(m_text3->text());
-    f.descr = stored(m_text4->toPlainText());
+    f.name = toCp1250(m_text3->text());
+    f.descr = toCp1250(m_text4->toPlainText());
     f.width = m_text1->text().toStdString();
     f.height = m_text2->text().toStdString();
     f.tileSet = m_hScroll1->value();

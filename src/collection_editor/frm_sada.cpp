@@ -1,7 +1,7 @@
 #include "collection_editor/frm_sada.h"
 
-#include "cave/cp1250.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/qt_text.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,27 +28,15 @@ namespace zovuz {
 
 namespace {
 
-// Code page 1250 bytes as a box shows them.
-QString shown(const std::string& bytes)
-{
-    return QString::fromStdString(cp1250ToUtf8(bytes));
-}
-
-// What a box holds, as the collection stores it.
-std::string typed(const QString& text)
-{
-    return utf8ToCp1250(text.toStdString());
-}
-
 // The description box breaks lines with "\n"; the collection keeps the "\r\n" of its text files.
 QString shownDescription(const std::string& bytes)
 {
-    return shown(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return fromCp1250(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 std::string typedDescription(QString text)
 {
-    return typed(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    return toCp1250(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 // The bytes the description takes in the collection: every character one, a line break two.
@@ -160,11 +148,11 @@ void frmSada::buildWidgets()
     connect(List1, &QListWidget::currentRowChanged, this, &frmSada::selectionChanged);
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { editCave(); });
     connect(Text3, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_model.setName(typed(text));
+        m_model.setName(toCp1250(text));
         showMarks();
     });
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_model.setAuthor(typed(text));
+        m_model.setAuthor(toCp1250(text));
         showMarks();
     });
     connect(Text4->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
@@ -284,8 +272,8 @@ void frmSada::GetNames(int Sel)
 void frmSada::showCollection()
 {
     m_filling = true;
-    Text3->setText(shown(m_model.name()));
-    Text1->setText(shown(m_model.author()));
+    Text3->setText(fromCp1250(m_model.name()));
+    Text1->setText(fromCp1250(m_model.author()));
     Text4->setPlainText(shownDescription(m_model.description()));
     txtBody->setText(QString::fromStdString(m_model.pointsText()));
     m_filling = false;

@@ -16,8 +16,8 @@
 
 #include <algorithm>
 
-#include "cave/cp1250.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/qt_text.h"
 #include "game/cave_viewport.h"
 #include "game/dog_panel.h"
 #include "game/game_font.h"
@@ -317,8 +317,8 @@ void Hra::loadTileSet(int tileSet)
 
 void Hra::showCaveInfo(const std::string& name, const std::string& description)
 {
-    m_startPanel->lblName()->setText(QString::fromStdString(cp1250ToUtf8(name)));
-    m_startPanel->lblDescr()->setText(QString::fromStdString(cp1250ToUtf8(description)));
+    m_startPanel->lblName()->setText(fromCp1250(name));
+    m_startPanel->lblDescr()->setText(fromCp1250(description));
 }
 
 void Hra::setCaveSize(int width, int height)
@@ -334,7 +334,7 @@ void Hra::moveCavePicture(int left, int top)
 
 void Hra::showMessage(const std::string& text, Colour colour)
 {
-    ShowMessage(QString::fromStdString(cp1250ToUtf8(text)), qtColour(colour));
+    ShowMessage(fromCp1250(text), qtColour(colour));
 }
 
 void Hra::showCounter(Counter counter, int value)

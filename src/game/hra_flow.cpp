@@ -13,9 +13,9 @@
 
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
-#include "cave/cp1250.h"
 #include "cave/game_file.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/qt_text.h"
 #include "game/cave_viewport.h"
 #include "game/hra.h"
 #include "game/hra_texts.h"
@@ -25,20 +25,6 @@
 #include "rules/win_countdown.h"
 
 namespace zovuz {
-
-namespace {
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString fromCp1250(const std::string& text)
-{
-    return QString::fromStdString(cp1250ToUtf8(text));
-}
-
-} // namespace
 
 void Hra::startGame(const QString& collectionPath, int cave, long long points)
 {

@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "cave/atomic_file.h"
-#include "cave/cp1250.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/qt_text.h"
 #include "game/hra.h"
 #include "game/hra_texts.h"
 #include "game/message_bar.h"
@@ -13,11 +13,6 @@
 namespace zovuz {
 
 namespace {
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 QString title(const char* text)
 {
@@ -91,8 +86,8 @@ std::string Hra::askComment(const std::string& defaultText)
 {
     ModalPause pause(*this);
     const QString typed = m_dialogs.inputBox(this, title(HraText::CommentPrompt), title(HraText::CommentTitle),
-                                             QString::fromStdString(cp1250ToUtf8(defaultText)));
-    return utf8ToCp1250(typed.toStdString());
+                                             fromCp1250(defaultText));
+    return toCp1250(typed);
 }
 
 void Hra::showCommentTooLong(int excess)

@@ -8,22 +8,12 @@
 
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
-#include "cave/cp1250.h"
 #include "editions/edition.h"
+#include "dialogs/qt_text.h"
 
 namespace zovuz {
 
 namespace {
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString fromCp1250(const std::string& text)
-{
-    return QString::fromStdString(cp1250ToUtf8(text));
-}
 
 QString fromView(std::string_view text)
 {

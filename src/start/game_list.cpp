@@ -3,25 +3,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "cave/cp1250.h"
 #include "cave/game_file.h"
 #include "editions/edition.h"
+#include "dialogs/qt_text.h"
 
 namespace zovuz {
-
-namespace {
-
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString fromCp1250(const std::string& text)
-{
-    return QString::fromStdString(cp1250ToUtf8(text));
-}
-
-} // namespace
 
 std::vector<ListedCollection> listGameFiles(const QString& folder, const Edition& edition)
 {

@@ -1,8 +1,8 @@
 #include "start/new_collection_file.h"
 
-#include "cave/cp1250.h"
 #include "cave/collection_file.h"
 #include "editions/edition.h"
+#include "dialogs/qt_text.h"
 
 namespace zovuz {
 
@@ -34,7 +34,7 @@ bool isPlainFileName(const QString& name)
 Collection collectionForNewFile(const QString& typedName, const Edition& edition)
 {
     Collection collection = newCollection(edition.caveLineHasSlime);
-    collection.name = utf8ToCp1250(typedName.toStdString()).substr(0, MaxCollectionName);
+    collection.name = toCp1250(typedName).substr(0, MaxCollectionName);
     return collection;
 }
 
