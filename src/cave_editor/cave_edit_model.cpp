@@ -327,8 +327,8 @@ std::string CaveEditModel::propertyText(PropertyBox box) const
 
 std::string CaveEditModel::commitProperty(PropertyBox box, std::string_view text)
 {
-    const PropertyBoxSpec& spec = propertyBoxSpec(box);
-    const int value = roundClamped(readLeadingNumber(text), spec.lowest, spec.highest);
+    const PropertyBoxSpec& limits = propertyBoxSpec(box);
+    const int value = roundClamped(readLeadingNumber(text), limits.lowest, limits.highest);
     asOneStep([&] { fieldOf(m_cave, box) = value; });
     return propertyText(box);
 }
