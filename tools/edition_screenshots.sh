@@ -11,22 +11,7 @@ for program in zovuz099b zovuz0999b; do
     [ -x "$build/$program/$program" ] || { echo "edition_screenshots.sh: build $program first" >&2; exit 1; }
 done
 
-screen_dir=$(mktemp -d)
-display=":$((RANDOM % 500 + 200))"
-Xvfb "$display" -screen 0 1024x768x24 -fbdir "$screen_dir" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$screen_dir"
-}
-trap cleanup EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-
-xshot() {
-    python3 "$top/tools/xshot.py" "$@"
-}
+source "$top/tools/xvfb_screen.sh"
 
 for _ in $(seq 50); do xshot pointer 1023 767 2>/dev/null && break; sleep 0.1; done
 

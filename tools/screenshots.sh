@@ -11,22 +11,7 @@ build=${1:-$top/build}
 program=$build/zovuz09999b/zovuz09999b
 [ -x "$program" ] || { echo "screenshots.sh: build zovuz09999b first ($program)" >&2; exit 1; }
 
-screen_dir=$(mktemp -d)
-display=":$((RANDOM % 500 + 200))"
-Xvfb "$display" -screen 0 1024x768x24 -fbdir "$screen_dir" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$screen_dir"
-}
-trap cleanup EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-
-xshot() {
-    python3 "$top/tools/xshot.py" "$@"
-}
+source "$top/tools/xvfb_screen.sh"
 
 # Without a window manager the keyboard follows the pointer: it rests in the middle of the screen, over the
 # window in front, and leaves the picture only while the picture is taken.
