@@ -2,7 +2,7 @@
 
 #include "cave/cave_line.h"
 #include "cave_editor/cave_statistics.h"
-#include "cave_editor/number_box.h"
+#include "editor_common/number_box.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,10 +14,10 @@
 // cave starts a fresh history.
 
 #include "cave/cave_record.h"
-#include "cave_editor/cave_hand_back.h"
 #include "cave_editor/edit_history.h"
 #include "cave_editor/palette.h"
 #include "editions/edition.h"
+#include "editor_common/cave_hand_back.h"
 
 #include <array>
 #include <functional>

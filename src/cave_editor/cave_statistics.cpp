@@ -1,6 +1,6 @@
 #include "cave_editor/cave_statistics.h"
 
-#include "cave_editor/number_box.h"
+#include "editor_common/number_box.h"
 
 namespace zovuz {
 

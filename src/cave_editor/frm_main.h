@@ -27,9 +27,9 @@
 #include <string>
 
 #include "cave_editor/cave_edit_model.h"
-#include "cave_editor/cave_hand_back.h"
 #include "cave_editor/editor_pictures.h"
 #include "editions/edition.h"
+#include "editor_common/cave_hand_back.h"
 
 class QAction;
 class QLabel;

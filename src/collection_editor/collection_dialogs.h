@@ -3,7 +3,7 @@
 // window implements this with the program's dialog seam; the tests answer it
 // from a script. Every text crossing here is UTF-8.
 
-#include "cave_editor/cave_hand_back.h"
+#include "editor_common/cave_hand_back.h"
 
 #include <optional>
 #include <string>

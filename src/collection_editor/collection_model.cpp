@@ -2,8 +2,8 @@
 
 #include "cave/cave_line.h"
 #include "cave/cp1250.h"
-#include "cave_editor/number_box.h"
 #include "collection_editor/collection_reading.h"
+#include "editor_common/number_box.h"
 
 #include <algorithm>
 #include <utility>

@@ -19,9 +19,9 @@
 
 #include "cave/atomic_file.h"
 #include "cave/collection_file.h"
-#include "cave_editor/cave_hand_back.h"
 #include "collection_editor/collection_dialogs.h"
 #include "editions/edition.h"
+#include "editor_common/cave_hand_back.h"
 
 #include <array>
 #include <optional>

@@ -6,7 +6,7 @@
 // questions through QtCollectionDialogs, so the window itself decides nothing.
 //
 // A cave goes to the cave editor through the opener the program gives
-// (setCaveEditor, see cave_editor_link.h) and comes back through SetKKKtoK,
+// (setCaveEditor, see app/program/cave_editor_link.h) and comes back through SetKKKtoK,
 // this window being the cave editor's CaveHandBack; "Zavřít" and the close box
 // emit closed() once nothing unsaved would be lost, and whoever listens shows
 // the start window again.
@@ -17,12 +17,12 @@
 // no change mark, asks "Uložit otevřenou sadu?" on every close, and opens its
 // collections from the start window (openFile).
 
-#include "cave_editor/cave_hand_back.h"
 #include "collection_editor/collection_model.h"
 #include "collection_editor/frm_loading.h"
 #include "collection_editor/help_texts.h"
 #include "collection_editor/qt_collection_dialogs.h"
 #include "editions/edition.h"
+#include "editor_common/cave_hand_back.h"
 
 #include <QMainWindow>
 #include <QString>

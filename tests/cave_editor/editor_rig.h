@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "capture_midi_output.h"
-#include "cave_editor/cave_hand_back.h"
 #include "cave_editor/frm_main.h"
+#include "editor_common/cave_hand_back.h"
 #include "game/hra.h"
 #include "game/midi_synth.h"
 #include "rules/random_source.h"

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/program/cave_editor_link.h"
+#include "app/program/start_window_link.h"
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
 #include "cave_editor/frm_main.h"
-#include "collection_editor/cave_editor_link.h"
 #include "collection_editor/frm_sada.h"
-#include "collection_editor/start_window_link.h"
 #include "start_fixture.h"
 
 using namespace zovuz;

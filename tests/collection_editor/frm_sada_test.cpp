@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "capture_midi_output.h"
+#include "app/program/cave_editor_link.h"
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
 #include "cave_editor/edit_canvas.h"
 #include "cave_editor/frm_main.h"
-#include "collection_editor/cave_editor_link.h"
 #include "collection_editor/frm_sada.h"
 #include "game/hra.h"
 #include "game/midi_synth.h"

@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include "app/program/start_window_link.h"
 #include "collection_editor/frm_sada.h"
-#include "collection_editor/start_window_link.h"
 #include "start_fixture.h"
 
 using namespace zovuz;

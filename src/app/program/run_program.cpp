@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "app/common/program_start.h"
+#include "app/program/cave_editor_link.h"
+#include "app/program/start_window_link.h"
 #include "cave_editor/frm_main.h"
-#include "collection_editor/cave_editor_link.h"
 #include "collection_editor/frm_sada.h"
-#include "collection_editor/start_window_link.h"
 #include "dialogs/qt_dialogs.h"
 #include "editions/edition.h"
 #include "game/fluid_midi_output.h"

@@ -1,4 +1,4 @@
-#include "collection_editor/start_window_link.h"
+#include "app/program/start_window_link.h"
 
 #include "collection_editor/frm_sada.h"
 #include "start/frm_start.h"

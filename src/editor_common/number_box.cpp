@@ -1,4 +1,4 @@
-#include "cave_editor/number_box.h"
+#include "editor_common/number_box.h"
 
 #include <algorithm>
 #include <cmath>

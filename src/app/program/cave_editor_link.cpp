@@ -1,4 +1,4 @@
-#include "collection_editor/cave_editor_link.h"
+#include "app/program/cave_editor_link.h"
 
 #include "cave_editor/frm_main.h"
 #include "collection_editor/frm_sada.h"
