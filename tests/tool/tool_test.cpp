@@ -4,6 +4,7 @@
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
 #include "cave/kodovani.h"
+#include "rules/key_script.h"
 
 #include <gtest/gtest.h>
 
@@ -123,10 +124,72 @@ TEST_F(ToolTest, ErrorsGiveOneLineAndStatusTwo)
 
 TEST_F(ToolTest, HelpListsTheCommands)
 {
-    const ToolRun r = runTool({"--help"});
-    EXPECT_EQ(r.status, 0);
-    for (const char* name : {"decode", "encode", "info"})
-        EXPECT_NE(r.out.find(std::string("  ") + name), std::string::npos) << name;
+    for (const tool::Args& args : {tool::Args{"--help"}, tool::Args{"-h"}, tool::Args{"help"}}) {
+        const ToolRun r = runTool(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.err.empty());
+        for (const tool::Command& c : tool::commands())
+            EXPECT_NE(r.out.find(std::string("\n  ") + c.name + " "), std::string::npos) << c.name;
+        for (const char* edition : {"0.9999", "0.999", "0.99", "0.9"})
+            EXPECT_NE(r.out.find(std::string("\n  ") + edition + " "), std::string::npos) << edition;
+        EXPECT_NE(r.out.find("Exit status:\n  0  "), std::string::npos);
+    }
+}
+
+// Every command answers --help, wherever the option stands and whatever else is given, with its own usage line,
+// what it does, its arguments and its exit statuses on standard output, and exit status 0.
+TEST_F(ToolTest, EveryCommandAnswersHelp)
+{
+    for (const tool::Command& c : tool::commands()) {
+        const std::string usage = std::string("Usage: zovuz-tool ") + c.name;
+        for (const tool::Args& args : {tool::Args{c.name, "--help"}, tool::Args{c.name, "-h"},
+                                       tool::Args{c.name, "missing.tp", "--help", "--cave"},
+                                       tool::Args{"help", c.name}}) {
+            const ToolRun r = runTool(args);
+            EXPECT_EQ(r.status, 0) << c.name;
+            EXPECT_TRUE(r.err.empty()) << r.err;
+            EXPECT_EQ(r.out.substr(0, usage.size()), usage) << r.out;
+            EXPECT_NE(r.out.find("\nArguments:\n  "), std::string::npos) << c.name;
+            EXPECT_NE(r.out.find("\nExit status:\n  0  "), std::string::npos) << c.name;
+            EXPECT_NE(r.out.find("\n  2  "), std::string::npos) << c.name;
+        }
+    }
+    EXPECT_EQ(runTool({"help", "frobnicate"}).status, 2);
+}
+
+// A usage error names the command's usage and points at its help, on one line.
+TEST_F(ToolTest, UsageErrorsPointAtTheHelp)
+{
+    const ToolRun r = runTool({"replay"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "zovuz-tool: usage: zovuz-tool replay FILE.tpr [--edition E] [--dump] "
+                     "(see zovuz-tool replay --help)\n");
+}
+
+// The key letters play takes are exactly those its help lists under "Keys:".
+TEST_F(ToolTest, PlayHelpListsEveryKeyLetter)
+{
+    const std::string help = runTool({"play", "--help"}).out;
+    const std::size_t start = help.find("\nKeys:\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::string keys = help.substr(start, help.find("\n\n", start + 1) - start);
+    std::string listed;
+    std::istringstream lines(keys);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.starts_with("  ") && line[2] != ' ')
+            listed += line.substr(2, line.find("  ", 2) - 2) + ' ';
+    // "1-9" stands for the nine digits.
+    ASSERT_NE(listed.find("1-9"), std::string::npos) << listed;
+    listed += "1 2 3 4 5 6 7 8 9 ";
+    for (int c = 33; c < 127; ++c) {
+        const char letter = static_cast<char>(c);
+        const bool taken = ScriptedKeys::parse(std::string(1, letter)).has_value();
+        const bool inHelp = listed.find(std::string(1, letter) + ' ') != std::string::npos ||
+                            listed.find(std::string(" ") + letter + ' ') != std::string::npos;
+        EXPECT_EQ(taken, inHelp) << "key letter '" << letter << "'";
+    }
+    EXPECT_NE(runTool({"play", "x.tp", "--cave", "1", "--keys", "x"}).err.find("play --help"), std::string::npos);
 }
 
 TEST_F(ToolTest, OlderEditionsReadTheirOwnFiles)

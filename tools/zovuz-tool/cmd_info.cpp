@@ -64,12 +64,26 @@ void printGameFile(std::ostream& out, const GameFile& game, const Edition& editi
 
 } // namespace
 
+const char* const InfoHelp = R"(Describe a collection: its name, author, description, starting points, the caves a game may start with,
+its congratulation and the number of its caves, then one line for each cave with its number, size, time limit,
+diamonds needed, tile set, slime permeability and name. A game file of 0.99 or 0.9 has only a name, the
+starting caves and the caves.
+
+Arguments:
+  FILE         the collection (.tp) or game file (.tp of 0.99, .tap of 0.9)
+  --edition E  the edition whose file it is (see zovuz-tool --help); the default is 0.9999
+
+Exit status:
+  0  the file was described
+  2  bad arguments or an unreadable file
+)";
+
 int runInfo(const Args& arguments, Io& io)
 {
     Args args = arguments;
     const Edition* edition = takeEdition(args);
     if (!edition || args.size() != 1)
-        return fail(io, "usage: zovuz-tool info FILE [--edition 0.9999|0.999|0.99|0.9]");
+        return usageError(io, "info");
     const auto contents = readWholeFile(args[0]);
     if (!contents)
         return fail(io, "cannot read " + args[0]);

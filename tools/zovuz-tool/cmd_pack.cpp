@@ -1,26 +1,6 @@
-// zovuz-tool pack: turns the readable source of a collection into its .tp file.
-//
-// The source is UTF-8 text, one "key: value" per line; lines starting with "#" are comments and blank lines
-// separate. The keys before the first "cave:" describe the collection:
-//
-//   collection: NAME           author: NAME           description: TEXT
-//   points: N                  congratulation: TEXT
-//
-// "cave: NAME" starts a cave; its keys follow (all but time, diamonds and map may be left out):
-//
-//   description: TEXT   time: N   diamonds: N   points: N [M]   magic: N   amoeba: N   tileset: N
-//   slime: N            start: yes|no             map:
-//
-// "points" of a cave are the points per diamond before and after the exit opens (one number sets both);
-// "start: yes" marks a possible first cave (cave 1 always is). After "map:" come the rows of tile letters,
-// all of one length, up to the next blank line or the end of the file. Everything is checked against what
-// the editor keeps, so a source that packs gives a collection every window can open and play.
-//
-// With --edition the source is packed for an older edition, in its own file and with only its letters: a 0.999
-// collection (cave lines without slime), or a game file of 0.99 or 0.9, which has a name ("collection:") and
-// no author, description, points or congratulation. A 0.9 cave may place up to 20 messages on its cells:
-//
-//   message: X Y [every] TEXT   shown when a dog steps onto cell (X, Y); once, or with "every" every time
+// zovuz-tool pack: turns the readable source of a collection into its .tp file (or of an older edition's game
+// file into that file). PackHelp below is the source format as a writer of caves reads it; every key it names is
+// checked here against what the editors keep, so a source that packs gives a file every window can open and play.
 
 #include "commands.h"
 
@@ -395,13 +375,55 @@ std::optional<SourceError> SourceParser::text(const std::string& key, const std:
 
 } // namespace
 
+const char* const PackHelp = R"(Write the collection OUT from SOURCE, its readable form, and say how many caves it packed; with --edition
+0.999 a collection of that edition (cave lines without slime), with --edition 0.99 or 0.9 a game file of that
+edition. Everything is checked against what the editors keep, so a source that packs gives a file that every
+window can open and play; the first fault is reported with its line number.
+
+SOURCE is UTF-8 text, one "key: value" a line. Lines starting with "#" are comments and blank lines separate.
+The collection's keys come first; "cave: NAME" starts a cave, and the cave's keys follow it.
+
+Arguments:
+  SOURCE        the readable source
+  -o OUT        the file to write (replaced whole, or left as it was when writing fails)
+  --edition E   the edition to write for (see zovuz-tool --help); the default is 0.9999
+
+Collection keys:
+  collection: NAME      the collection's name (a game file's name); required
+  author: NAME          the author; required in a collection, absent from a game file
+  description: TEXT     the description; a collection only
+  points: N             the points a game starts with, 0 to 99999; required in a collection
+  congratulation: TEXT  shown after the last cave; required in a collection
+
+Cave keys:
+  cave: NAME            starts a cave (1 to 99 caves)
+  description: TEXT     the cave's description
+  time: N               the time limit in seconds, 10 to 999; required
+  diamonds: N           the diamonds that open the exit, 0 to 999; required
+  points: N [M]         the points for a diamond before and after the exit opens, 0 to 99 (one number sets both)
+  magic: N              how long a magic wall works, 1 to 150 (default 20)
+  amoeba: N             how long the amoeba grows slowly, 0 to 150 (default 50)
+  tileset: N            which of the 14 tile sets draws earth, stone, steel wall and exit, 0 to 13
+  slime: N              how readily slime lets things through, 0 (never) to 8 (always); not in 0.999, 0.99, 0.9
+  start: yes|no         whether a game may start with this cave; cave 1 always may
+  map:                  required; the rows of tile letters follow on the next lines up to a blank line, all of
+                        one length: 19 to 80 letters, 11 to 50 rows, with dog 1 and an exit (. empty, ; earth,
+                        R stone, D diamond, W steel wall, T exit, 1 to 9 the dogs; the cave editor's letters)
+  message: X Y [every] TEXT
+                        0.9 only, up to 20 a cave: TEXT shows when a dog steps onto the cell in column X and
+                        row Y (from 0), once or, with "every", every time
+
+Exit status:
+  0  the file was written
+  2  bad arguments, an unreadable source, a fault in it, or a file that could not be written
+)";
+
 int runPack(const Args& arguments, Io& io)
 {
-    constexpr const char* Usage = "usage: zovuz-tool pack SOURCE -o OUT [--edition E]";
     Args args = arguments;
     const Edition* edition = takeEdition(args);
     if (!edition || args.size() != 3 || args[1] != "-o")
-        return fail(io, Usage);
+        return usageError(io, "pack");
     const std::string& sourcePath = args[0];
     const std::string& outPath = args[2];
     const auto source = readWholeFile(sourcePath);

@@ -14,9 +14,6 @@ namespace zovuz::tool {
 
 namespace {
 
-constexpr const char* PlayUsage =
-    "usage: zovuz-tool play FILE --cave N --keys KEYS [--edition E] [--seed S] [--record OUT.tpr] [--dump]";
-
 template <typename Number>
 bool parseNumber(const std::string& text, Number& value)
 {
@@ -66,16 +63,44 @@ bool parseOptions(const Args& args, PlayOptions& o)
 
 } // namespace
 
+const char* const PlayHelp = R"(Play cave N of FILE headless, one tick for every letter of KEYS, until the letters run out or the dog
+enters the open exit. The points start from 0, as in a replay, so that the recording replays to the same
+state. Nothing is printed without --dump.
+
+Arguments:
+  FILE              the collection (.tp) or, with --edition, the game file (.tp of 0.99, .tap of 0.9)
+  --cave N          the number of the cave, from 1
+  --keys KEYS       the keys held in each tick, one letter per tick (see Keys)
+  --edition E       the edition whose rules and files apply (see zovuz-tool --help); the default is 0.9999
+  --seed S          the seed of the random draws, a whole number from 0; without it a random seed
+  --record OUT.tpr  save the game as a recording: a won game as the game saves it, an unfinished one as far
+                    as it went
+  --dump            print the state after the last tick as replay --dump prints it
+
+Keys:
+  .                 no key
+  l u r d           the arrow key left, up, right or down: the dog moves, digs, collects or pushes
+  L U R D           the arrow key with Shift held: the dog digs or collects the cell beside it without moving
+  t                 Tab: steer the next live dog
+  T                 Tab with Shift: steer the previous live dog
+  1-9               the keypad digit: steer that dog
+
+Exit status:
+  0  the cave was won
+  1  the keys ran out before the cave was won
+  2  bad arguments, an unreadable file, no such cave, or a recording that could not be written
+)";
+
 int runPlay(const Args& arguments, Io& io)
 {
     Args args = arguments;
     const Edition* edition = takeEdition(args);
     PlayOptions options;
     if (!edition || !parseOptions(args, options))
-        return fail(io, PlayUsage);
+        return usageError(io, "play");
     std::optional<ScriptedKeys> keys = ScriptedKeys::parse(options.keys);
     if (!keys)
-        return fail(io, "keys may hold only . l u r d L U R D t T 1-9");
+        return fail(io, "keys may hold only . l u r d L U R D t T 1-9 (see zovuz-tool play --help)");
     EditionCaveResult loaded = loadEditionCave(options.path, options.cave, *edition);
     if (!loaded.error.empty())
         return fail(io, loaded.error);

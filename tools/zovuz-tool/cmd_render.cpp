@@ -13,7 +13,6 @@ namespace zovuz::tool {
 
 namespace {
 
-constexpr const char* RenderUsage = "usage: zovuz-tool render FILE.tp --cave N [--cell PIXELS] -o OUT.png";
 constexpr int DefaultCell = 50;
 constexpr int SmallestCell = 8;
 constexpr int LargestCell = 200;
@@ -27,6 +26,20 @@ bool parseInt(const std::string& text, int& value)
 
 } // namespace
 
+const char* const RenderHelp = R"(Draw cave N of the collection FILE.tp whole, as the game shows it when the cave is set up, with every
+cell PIXELS pixels square, into the PNG picture OUT.png; then print the picture's name and size.
+
+Arguments:
+  FILE.tp        the collection
+  --cave N       the number of the cave, from 1
+  --cell PIXELS  the size of a cell, 8 to 200 pixels; the default is 50
+  -o OUT.png     the picture to write
+
+Exit status:
+  0  the picture was written
+  2  bad arguments, an unreadable file, no such cave, or a picture that could not be written
+)";
+
 int runRender(const Args& args, Io& io)
 {
     std::string path;
@@ -38,7 +51,7 @@ int runRender(const Args& args, Io& io)
         const bool hasValue = i + 1 < args.size();
         if (arg == "--cave" && hasValue) {
             if (!parseInt(args[++i], cave) || cave < 1)
-                return fail(io, RenderUsage);
+                return usageError(io, "render");
         } else if (arg == "--cell" && hasValue) {
             if (!parseInt(args[++i], cell) || cell < SmallestCell || cell > LargestCell)
                 return fail(io, "the cell size must be " + std::to_string(SmallestCell) + " to "
@@ -48,11 +61,11 @@ int runRender(const Args& args, Io& io)
         } else if (path.empty() && !arg.starts_with("-")) {
             path = arg;
         } else {
-            return fail(io, RenderUsage);
+            return usageError(io, "render");
         }
     }
     if (path.empty() || out.empty() || cave < 1)
-        return fail(io, RenderUsage);
+        return usageError(io, "render");
 
     const std::string line = FetchCaveLine(path, cave);
     if (line.empty())

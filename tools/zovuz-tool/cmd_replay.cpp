@@ -10,13 +10,31 @@
 
 namespace zovuz::tool {
 
+const char* const ReplayHelp = R"(Replay a recording headless, taking every key and every random draw from the file, from its first tick
+line until the dog enters the exit or the recording ends, and print the state after it, one "name: value" a
+line: ticks, won (yes or no), time, diamonds (collected of needed), value (of a diamond), points, exit (open
+or closed), amoeba, magic, active (the dog steered), multidog (yes or no) and dogs (each dog's number with +
+alive or - dead). The points start from 0, as in the game's own replay.
+
+Arguments:
+  FILE.tpr       the recording
+  --edition E    the edition that recorded it (see zovuz-tool --help); the default is 0.9999, the only
+                 edition whose game records; the older editions' recordings come from zovuz-tool play
+  --dump         print the cave after the last tick too: "grid:" and a row of letters for every row of the
+                 cave, then "fall:" and a row of fall states (0 to 3)
+
+Exit status:
+  0  the recording won the cave
+  1  the recording ended before the cave was won
+  2  bad arguments or an unreadable recording
+)";
+
 int runReplay(const Args& arguments, Io& io)
 {
-    constexpr const char* Usage = "usage: zovuz-tool replay FILE.tpr [--edition E] [--dump]";
     Args args = arguments;
     const Edition* edition = takeEdition(args);
     if (!edition)
-        return fail(io, Usage);
+        return usageError(io, "replay");
     std::string path;
     bool dump = false;
     for (const std::string& arg : args) {
@@ -25,10 +43,10 @@ int runReplay(const Args& arguments, Io& io)
         else if (path.empty() && !arg.starts_with("--"))
             path = arg;
         else
-            return fail(io, Usage);
+            return usageError(io, "replay");
     }
     if (path.empty())
-        return fail(io, Usage);
+        return usageError(io, "replay");
 
     std::optional<ReplayReader> reader = ReplayReader::open(path);
     if (!reader)
