@@ -2,6 +2,7 @@
 
 #include "cave/cave_line.h"
 #include "cave/cp1250.h"
+#include "cave/file_check.h"
 #include "collection_editor/collection_reading.h"
 #include "editor_common/number_box.h"
 
@@ -326,9 +327,9 @@ std::optional<std::string> CollectionModel::OpenColl(const std::string& path)
 {
     const std::optional<Collection> read = readCollectionForEditing(path, m_withSlime);
     if (!read)
-        return "Sadu komnat ze souboru '" + path + "' nelze přečíst.";
+        return unreadableCollectionText(path);
     if (read->caveCount < 1)
-        return "Soubor '" + path + "' neobsahuje žádnou komnatu, není to sada komnat.";
+        return notACollectionText(path);
     setCollection(*read);
     m_points = withDigits(int(read->startingPoints()), PointsDigits);
     m_collPath = path;

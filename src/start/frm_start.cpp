@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include "game/midi_synth.h"
 #include "start/blue_oval.h"
 #include "cave/collection_file.h"
+#include "cave/file_check.h"
+#include "dialogs/qt_text.h"
 #include "start/collection_list.h"
 #include "start/frm_po_st.h"
 #include "start/game_list.h"
@@ -308,15 +311,17 @@ void frmStart::startGameFile()
 void frmStart::startCollection()
 {
     const QString path = selectedPath();
-    if (path.isEmpty())
-        return;
-    const int row = m_list1->currentRow();
+    if (!path.isEmpty())
+        startCollectionFile(path, m_list1->currentItem()->text());
+}
+
+void frmStart::startCollectionFile(const QString& path, const QString& title)
+{
     const auto start = readCollectionStart(path, m_edition);
     // The file went away since the list was filled.
     if (!start)
         return;
 
-    const QString title = m_list1->item(row)->text();
     m_poSt->clearCaves();
     m_poSt->setCollectionTexts(title, start->author, start->description);
     for (const StartingCave& cave : start->caves)
@@ -329,6 +334,42 @@ void frmStart::startCollection()
     hide();
     m_poSt->show();
     m_poSt->Command1()->setFocus();
+}
+
+bool frmStart::listFolderOf(const QString& path)
+{
+    const QFileInfo file(path);
+    CollFolder = file.absolutePath();
+    FindColls();
+    const qsizetype row = m_files.indexOf(file.fileName());
+    if (row < 0)
+        return false;
+    m_list1->setCurrentRow(static_cast<int>(row));
+    return true;
+}
+
+void frmStart::openFile(const QString& given)
+{
+    const QString path = QFileInfo(given).absoluteFilePath();
+    const std::string file = localPath(path);
+    std::optional<std::string> fault =
+        m_edition.readsGameFiles() ? gameFileFault(file, m_edition.caveStore) : collectionFileFault(file);
+    const bool listed = !fault && listFolderOf(path);
+    // A game file is started from the list, which holds only the files that the edition's pattern matches.
+    if (!listed && !fault && m_edition.readsGameFiles())
+        fault = unreadableGameFileText(file);
+    if (fault) {
+        load();
+        m_dialogs.message(this, QString::fromStdString(*fault), QString::fromUtf8(ApplicationTitle),
+                          MessageIcon::Error, MessageButtons::Ok);
+        show();
+        return;
+    }
+    if (m_edition.readsGameFiles()) {
+        show();
+        return;
+    }
+    startCollectionFile(path, listed ? m_list1->currentItem()->text() : fromCp1250(readCollectionName(file)));
 }
 
 void frmStart::openEditor()

@@ -59,6 +59,13 @@ public:
     // closes, so that the list shows the default folder again.
     void load();
 
+    // Opens the collection (in the editions that read game files: the game file) at `path`, a file the program
+    // was given on its command line. The folder it lies in becomes CollFolder, as if chosen with "...", with the
+    // file selected; a collection then goes on to its starting-cave dialog, a game file shows this window with
+    // its starting caves. A file that is not one shows the message that says so, and then this window on the
+    // default folder.
+    void openFile(const QString& path);
+
     // What "Editor" opens (the collection editor with a new collection); until one is set, the button does
     // nothing. The start window hides itself before it calls the opener.
     void setEditorOpener(std::function<void()> opener) { m_editorOpener = std::move(opener); }
@@ -100,6 +107,10 @@ private:
 
     // Start: the starting-cave dialog for the selected collection, or the chosen cave of the selected game.
     void startCollection();
+    // The starting-cave dialog for the collection at `path`, titled as the list names it.
+    void startCollectionFile(const QString& path, const QString& title);
+    // Lists the folder of `path` and selects that file; false when the list does not hold it.
+    bool listFolderOf(const QString& path);
     void startGameFile();
     // A game was chosen in List1: Combo1 offers its starting caves.
     void chooseGame(int row);
