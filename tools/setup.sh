@@ -12,6 +12,7 @@ packages=(
   xvfb xauth libxtst6 python3
   clang libclang-rt-14-dev
   fonts-dejavu-core
+  man-db            # man --warnings renders the manual pages in the tests
   ccache            # only for developers' rebuilds: CMAKE_CXX_COMPILER_LAUNCHER=ccache
 )
 
