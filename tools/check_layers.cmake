@@ -5,8 +5,8 @@
 #
 # The layers, lowest first (an arrow is "may include"):
 #
-#   editions/  <-  cave/  <-  rules/, editor_common/, dialogs/  <-  game/  <-  start/, cave_editor/,
-#   collection_editor/  <-  app/, tools/
+#   editions/  <-  cave/  <-  rules/, editor_common/, dialogs/  <-  player/  <-  game/  <-  start/, cave_editor/,
+#   collection_editor/, help/  <-  app/, tools/
 #
 # A window may include the game window's folder (game/), which every window opens, but no other window: the
 # wiring between windows lives in app/program/. An include is read as a path under src/ ("cave/cave_line.h"); a
@@ -21,11 +21,13 @@ set(layers
   "src/rules: editions cave"
   "src/editor_common: editions cave"
   "src/dialogs: editions cave"
-  "src/game: editions cave rules dialogs"
+  "src/player: editions cave rules"
+  "src/game: editions cave rules dialogs player"
   "src/start: editions cave rules editor_common dialogs game"
   "src/cave_editor: editions cave rules editor_common dialogs game"
-  "src/collection_editor: editions cave rules editor_common dialogs game"
-  "src/app: editions cave rules editor_common dialogs game start cave_editor collection_editor"
+  "src/collection_editor: editions cave rules editor_common dialogs game player"
+  "src/help: editions cave rules dialogs player game"
+  "src/app: editions cave rules editor_common dialogs player game start cave_editor collection_editor help"
   "tools/zovuz-tool: editions cave rules game"
   "tools/contact_sheet: game"
 )

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
   qt6-translations-l10n desktop-file-utils
   libfluidsynth-dev timgm6mb-soundfont libasound2-dev
+  libsdl2-dev       # the gamepad, through SDL2's game-controller interface
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxtst6 python3
   clang libclang-rt-14-dev

@@ -485,7 +485,7 @@ void frmSada::toggleStartMark()
 void frmSada::showHelp(HelpTopic topic)
 {
     const std::string_view title = helpTitle(topic);
-    const std::string_view text = helpText(topic);
+    const std::string text = helpText(topic);
     m_dialogs.message(this, QString::fromUtf8(text.data(), qsizetype(text.size())),
                       QString::fromUtf8(title.data(), qsizetype(title.size())), MessageIcon::Information,
                       MessageButtons::Ok);

@@ -19,7 +19,7 @@
 
 #include "collection_editor/collection_model.h"
 #include "collection_editor/frm_loading.h"
-#include "collection_editor/help_texts.h"
+#include "player/help_texts.h"
 #include "collection_editor/qt_collection_dialogs.h"
 #include "editions/edition.h"
 #include "editor_common/cave_hand_back.h"

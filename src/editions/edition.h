@@ -78,7 +78,10 @@ struct Edition {
     // starting-cave dialog: its start window lists the games and their starting caves itself.
     bool recordings;                  // the record box, the recording marks and the start window's replay button
     bool folderChoice;                // the start window's "..." chooses the folder of collections
-    bool helpButton;                  // the start window's "?" (shown, never enabled)
+    bool helpButton;                  // the start window's "?" (shown; enabled only with the player's additions)
+    // What players asked for beyond the original game: the map, zoom, own keys, a gamepad, records, the help
+    // window behind "?", Escape for the window menu and the quick count-down at the exit.
+    bool playerAdditions;
     bool startBackgroundPicture;      // one picture behind the whole start window; else a scene and decorations
     std::string_view startCaption;    // the start window's default button
     EditorEntry editorEntry;

@@ -197,7 +197,12 @@ void frmStart::buildControls()
     }
     if (m_edition.helpButton) {
         QPushButton* command5 = addButton("Command5", StartText::Help, L::Command5);
-        command5->setEnabled(false);
+        // Without the player's additions there is no help to show.
+        command5->setEnabled(m_edition.playerAdditions);
+        connect(command5, &QPushButton::clicked, this, [this] {
+            if (m_helpOpener)
+                m_helpOpener();
+        });
     }
 
     // The blue oval stands behind a pressed button where the window has one.

@@ -69,6 +69,8 @@ public:
     // What "Editor" opens (the collection editor with a new collection); until one is set, the button does
     // nothing. The start window hides itself before it calls the opener.
     void setEditorOpener(std::function<void()> opener) { m_editorOpener = std::move(opener); }
+    // What the enabled "?" opens (the help window).
+    void setHelpOpener(std::function<void()> opener) { m_helpOpener = std::move(opener); }
     // What "Editovat sadu" of the Editor pop-up opens: the collection editor on the collection file at the path.
     // It returns false when the file could not be opened; the start window then stays.
     void setCollectionOpener(std::function<bool(const QString& path)> opener)
@@ -131,6 +133,7 @@ private:
     const Edition& m_edition;
     QString m_programFolder;
     std::function<void()> m_editorOpener;
+    std::function<void()> m_helpOpener;
     std::function<bool(const QString&)> m_collectionOpener;
     std::function<QDateTime()> m_clock;
 

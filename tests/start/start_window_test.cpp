@@ -135,7 +135,7 @@ private slots:
             {"Command3", "Přehrát záznam", QSize(67, 42), true, true},
             {"Command1", "Start", QSize(67, 42), true, true},
             {"Command2", "Editor", QSize(67, 42), true, true},
-            {"Command5", "?", QSize(42, 42), false, true},
+            {"Command5", "?", QSize(42, 42), true, true},
         };
         for (const auto& expected : buttons) {
             const QPushButton* button = rig.button(expected.name);
@@ -223,6 +223,17 @@ private slots:
         rig.button("Command2")->click();
         QCOMPARE(opened, 1);
         QVERIFY(!rig.start->isVisible());
+    }
+
+    void helpButtonOpensWhatItIsGivenAndLeavesTheStartWindowShown()
+    {
+        StartRig rig;
+        rig.open();
+        int opened = 0;
+        rig.start->setHelpOpener([&] { ++opened; });
+        QTest::mouseClick(rig.button("Command5"), Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        QVERIFY(rig.start->isVisible());
     }
 
     void closingTheWindowClosesTheDrumsAndEndsTheProgram()

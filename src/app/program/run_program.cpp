@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QIcon>
 
+#include <iostream>
+
 #include "app/common/program_start.h"
 #include "app/program/program_windows.h"
 #include "dialogs/qt_dialogs.h"
@@ -12,6 +14,8 @@
 #include "game/midi_synth.h"
 #include "game/sprite_cache.h"
 #include "game/theme_names.h"
+#include "help/help_window.h"
+#include "player/qt_keys.h"
 #include "rules/random_source.h"
 
 namespace zovuz {
@@ -31,6 +35,22 @@ int runProgram(QApplication& app, const Edition& edition)
     // Closing the start window, or the end of the last cave, ends the program.
     QObject::connect(&windows.start(), &frmStart::programEndRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+
+    // The player's additions: their own keys, read once here and changed in the help window's "Ovládání".
+    KeyBindings keys = makeKeyBindings();
+    const KeySettings keySettings;
+    HelpWindow* help = nullptr;
+    if (edition.playerAdditions) {
+        keySettings.load(keys, std::cerr);
+        windows.start().setHelpOpener([&] {
+            if (help == nullptr)
+                help = new HelpWindow(keys, keySettings, dialogs, &windows.start());
+            help->show();
+            help->raise();
+            help->activateWindow();
+        });
+    }
+
     // The program's own name aside, what is left after Qt took its options is a file to open.
     windows.open(QCoreApplication::arguments().mid(1));
 

@@ -1,0 +1,149 @@
+#include "help/help_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStringList>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "game/sprite_cache.h"
+#include "game/theme_names.h"
+#include "player/help_texts.h"
+#include "help/key_settings_page.h"
+#include "player/qt_keys.h"
+
+namespace zovuz {
+
+namespace {
+
+constexpr int PictureSize = 40;
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QLabel* wrapped(const QString& content, QWidget* parent)
+{
+    auto* label = new QLabel(content, parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* picture(const std::string& element, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap::fromImage(SpriteCache::render(element, QSize(PictureSize, PictureSize))));
+    label->setFixedSize(PictureSize, PictureSize);
+    return label;
+}
+
+QWidget* scrolled(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(KeyBindings& bindings, const KeySettings& settings, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_bindings(bindings)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Nápověda"));
+    m_pages = new QTabWidget(this);
+    m_pages->addTab(scrolled(buildPlayPage()), QStringLiteral("Jak hrát"));
+    m_pages->addTab(scrolled(buildObjectsPage()), QStringLiteral("Předměty"));
+    m_keySettings = new KeySettingsPage(bindings, settings, dialogs);
+    m_pages->addTab(m_keySettings, QStringLiteral("Ovládání"));
+    connect(m_keySettings, &KeySettingsPage::bindingsChanged, this, &HelpWindow::showPlayKeys);
+
+    auto* close = new QPushButton(QStringLiteral("Zavřít"), this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    resize(620, 560);
+}
+
+void HelpWindow::showKeySettings()
+{
+    m_pages->setCurrentWidget(m_keySettings);
+    show();
+}
+
+QWidget* HelpWindow::buildPlayPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* head = new QHBoxLayout;
+    head->addWidget(picture(dogElement(DogPose::Front), page));
+    head->addWidget(picture(diamondElement(), page));
+    head->addWidget(picture(exitElement(0), page));
+    head->addStretch(1);
+    layout->addLayout(head);
+    layout->addWidget(wrapped(text(gameIntroText()), page));
+    m_playKeys = wrapped(QString(), page);
+    m_playKeys->setObjectName(QStringLiteral("playKeys"));
+    layout->addWidget(m_playKeys);
+    layout->addStretch(1);
+    showPlayKeys();
+    return page;
+}
+
+void HelpWindow::showPlayKeys()
+{
+    const auto keys = [this](GameInput input) {
+        QStringList names;
+        for (int key : m_bindings.keys(input))
+            names << keyName(key);
+        return names.join(QStringLiteral(", "));
+    };
+    QStringList lines;
+    lines << QStringLiteral("Klávesy")
+          << QStringLiteral("Pohyb psa: %1 / %2 / %3 / %4")
+                 .arg(keys(GameInput::Left), keys(GameInput::Up), keys(GameInput::Right), keys(GameInput::Down))
+          << QStringLiteral("Sáhnout na sousední políčko a zůstat stát: pohyb se stisknutou klávesou %1")
+                 .arg(keys(GameInput::Act))
+          << QStringLiteral("Další pes: %1 (spolu s klávesou pro sáhnutí předchozí pes); "
+                            "psa vyberou přímo i čísla 1 až 9 na numerické klávesnici")
+                 .arg(keys(GameInput::NextDog))
+          << QStringLiteral("Pauza: %1").arg(keys(GameInput::Pause))
+          << QStringLiteral("Komentář do nahrávaného záznamu: %1").arg(keys(GameInput::Comment))
+          << QStringLiteral("Start komnaty: Enter")
+          << QStringLiteral("Restart komnaty: Ctrl+R (stojí 500 bodů)")
+          << QString()
+          << QStringLiteral("Klávesy lze změnit na stránce Ovládání.");
+    m_playKeys->setText(lines.join(QLatin1Char('\n')));
+}
+
+QWidget* HelpWindow::buildObjectsPage()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    for (const ObjectHelp& object : objectHelp()) {
+        grid->addWidget(picture(paletteElement(object.tileLetter, 0), page), row, 0, Qt::AlignTop);
+        auto* label = new QLabel(QStringLiteral("<b>%1</b>: %2").arg(text(object.name).toHtmlEscaped(),
+                                                                    text(object.text).toHtmlEscaped()),
+                                 page);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::RichText);
+        grid->addWidget(label, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+} // namespace zovuz

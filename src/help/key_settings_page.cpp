@@ -1,0 +1,150 @@
+#include "help/key_settings_page.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "dialogs/dialogs.h"
+#include "player/qt_keys.h"
+
+namespace zovuz {
+
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+const char* const GamepadText =
+    "Gamepad: křížový ovladač nebo levá páčka pohybují psem, A = sáhnout bez kroku, "
+    "X nebo B = další pes, Start = pauza. Gamepad lze připojit i během hry.";
+
+} // namespace
+
+KeySettingsPage::KeySettingsPage(KeyBindings& bindings, const KeySettings& settings, Dialogs& dialogs,
+                                 QWidget* parent)
+    : QWidget(parent), m_bindings(bindings), m_settings(settings), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("KeySettingsPage"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* rows = new QGridLayout;
+    for (GameInput input : AllGameInputs) {
+        const int row = static_cast<int>(index(input));
+        rows->addWidget(new QLabel(text(inputName(input)), this), row, 0);
+        QLabel*& keys = m_keys[index(input)];
+        keys = new QLabel(this);
+        keys->setObjectName(QStringLiteral("keys_") + text(inputSettingsName(input)));
+        rows->addWidget(keys, row, 1);
+        QPushButton*& change = m_change[index(input)];
+        change = new QPushButton(QStringLiteral("Změnit…"), this);
+        change->setObjectName(QStringLiteral("change_") + text(inputSettingsName(input)));
+        change->setToolTip(QStringLiteral("Další stisknutá klávesa bude jedinou klávesou tohoto povelu"));
+        connect(change, &QPushButton::clicked, this, [this, input] { wait(input, true); });
+        rows->addWidget(change, row, 2);
+        QPushButton*& add = m_add[index(input)];
+        add = new QPushButton(QStringLiteral("Přidat…"), this);
+        add->setObjectName(QStringLiteral("add_") + text(inputSettingsName(input)));
+        add->setToolTip(QStringLiteral("Další stisknutá klávesa bude další klávesou tohoto povelu"));
+        connect(add, &QPushButton::clicked, this, [this, input] { wait(input, false); });
+        rows->addWidget(add, row, 3);
+    }
+    rows->setColumnStretch(1, 1);
+
+    m_prompt = new QLabel(this);
+    m_prompt->setObjectName(QStringLiteral("prompt"));
+    m_defaults = new QPushButton(QStringLiteral("Výchozí"), this);
+    m_defaults->setObjectName(QStringLiteral("defaults"));
+    m_defaults->setToolTip(QStringLiteral("Vrátí klávesy hry"));
+    connect(m_defaults, &QPushButton::clicked, this, &KeySettingsPage::restoreDefaults);
+    auto* gamepad = new QLabel(QString::fromUtf8(GamepadText), this);
+    gamepad->setWordWrap(true);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(rows);
+    page->addWidget(m_prompt);
+    page->addWidget(m_defaults, 0, Qt::AlignLeft);
+    page->addWidget(gamepad);
+    page->addStretch(1);
+    showKeys();
+}
+
+bool KeySettingsPage::event(QEvent* event)
+{
+    // While a key is awaited, every key counts (Tab too, which would otherwise move the focus).
+    if (m_waiting && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) {
+            if (key->key() == Qt::Key_Escape)
+                stopWaiting();
+            else
+                takeKey(keyOf(*key));
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void KeySettingsPage::wait(GameInput input, bool replace)
+{
+    m_waiting = Waiting{input, replace};
+    m_prompt->setText(QStringLiteral("Stiskni klávesu pro povel \"%1\" (Esc: zpět).").arg(text(inputName(input))));
+    setFocus(Qt::OtherFocusReason);
+}
+
+void KeySettingsPage::takeKey(int key)
+{
+    if (key == 0)
+        return;
+    const Waiting waiting = *m_waiting;
+    stopWaiting();
+    const std::optional<KeyConflict> conflict =
+        waiting.replace ? m_bindings.replace(waiting.input, key) : m_bindings.add(waiting.input, key);
+    if (conflict) {
+        m_dialogs.message(this, text(conflictMessage(*conflict, keyName(key).toStdString())),
+                          QStringLiteral("Ovládání"), MessageIcon::Warning, MessageButtons::Ok);
+        return;
+    }
+    changed();
+}
+
+void KeySettingsPage::stopWaiting()
+{
+    m_waiting.reset();
+    m_prompt->clear();
+}
+
+void KeySettingsPage::restoreDefaults()
+{
+    stopWaiting();
+    m_bindings.restoreDefaults();
+    changed();
+}
+
+void KeySettingsPage::changed()
+{
+    showKeys();
+    if (!m_settings.save(m_bindings))
+        m_dialogs.message(this,
+                          QStringLiteral("Nastavení kláves nelze uložit do souboru %1. Klávesy platí, "
+                                         "dokud program neskončí.")
+                              .arg(m_settings.file()),
+                          QStringLiteral("Ovládání"), MessageIcon::Error, MessageButtons::Ok);
+    emit bindingsChanged();
+}
+
+void KeySettingsPage::showKeys()
+{
+    for (GameInput input : AllGameInputs) {
+        QStringList names;
+        for (int key : m_bindings.keys(input))
+            names << keyName(key);
+        m_keys[index(input)]->setText(names.join(QStringLiteral(", ")));
+    }
+}
+
+} // namespace zovuz
