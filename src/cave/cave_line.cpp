@@ -3,6 +3,7 @@
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
 #include "cave/kodovani.h"
+#include "cave/tiles.h"
 
 #include <algorithm>
 

@@ -2,15 +2,7 @@
 
 #include "cave/cave_line.h"
 
-#include <string_view>
-
 namespace zovuz {
-
-bool isTileLetter(char c)
-{
-    static constexpr std::string_view letters = ".;RDXWTMKASEVLFOPQUYZBH123456789";
-    return c != '\0' && letters.find(c) != std::string_view::npos;
-}
 
 CaveRecord newCaveRecord()
 {

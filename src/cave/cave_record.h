@@ -1,5 +1,5 @@
 #pragma once
-// One cave, parsed: its numbers, texts and grid of tile letters.
+// One cave, parsed: its numbers, texts and grid of tile letters (what each letter means: cave/tiles.h).
 
 #include <array>
 #include <string>
@@ -14,30 +14,6 @@ constexpr int MaxValue = 190;
 constexpr int MaxTextLength = 190;
 // TimeLimit and DiamondsNeeded are stored in pieces that hold up to this.
 constexpr int MaxSplitValue = 1909;
-
-// Tile letters.
-namespace Tile {
-constexpr char Empty = '.';
-constexpr char Earth = ';';
-constexpr char Stone = 'R';
-constexpr char Diamond = 'D';
-constexpr char Wall = 'X';
-constexpr char SteelWall = 'W';
-constexpr char Exit = 'T';
-constexpr char MagicWall = 'M';
-constexpr char MagicStone = 'K';
-constexpr char Amoeba = 'A';
-constexpr char Slime = 'S';
-constexpr char GrowingWallH = 'E';
-constexpr char GrowingWallV = 'V';
-constexpr char Fly = 'L';
-constexpr char FireflyDown = 'F', FireflyLeft = 'O', FireflyUp = 'P', FireflyRight = 'Q';
-constexpr char ButterflyDown = 'U', ButterflyLeft = 'Y', ButterflyUp = 'Z', ButterflyRight = 'B';
-constexpr char OldDog = 'H'; // read as dog 1, never written
-} // namespace Tile
-
-// True for every letter that has a tile of its own ("." to "9", "H" included).
-bool isTileLetter(char c);
 
 struct CaveRecord {
     int TimeLimit = 0;

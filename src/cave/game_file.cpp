@@ -3,6 +3,7 @@
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
 #include "cave/kodovani.h"
+#include "cave/tiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -102,7 +103,7 @@ std::optional<GameFileCave> GameFile::cave(int n, const Edition& edition) const
     result.cave = ParseCave(line, false);
     for (int y = 0; y < result.cave.Height; ++y)
         for (int x = 0; x < result.cave.Width; ++x)
-            if (!edition.knowsLetter(result.cave.cell(x, y)))
+            if (!knowsLetter(edition, result.cave.cell(x, y)))
                 result.cave.setCell(x, y, Tile::Empty);
 
     if (m_store == CaveStore::PlainGameFile) {

@@ -1,6 +1,7 @@
 #include "cave_editor/cave_edit_model.h"
 
 #include "cave/cave_line.h"
+#include "cave/tiles.h"
 #include "cave_editor/cave_statistics.h"
 #include "editor_common/number_box.h"
 

@@ -1,20 +1,9 @@
 #include "cave_editor/editor_pictures.h"
 
-#include "cave/cave_record.h"
 #include "cave_editor/cave_edit_model.h"
 #include "game/theme_names.h"
 
 namespace zovuz {
-
-namespace {
-
-// "H" is how older caves wrote dog 1; it is drawn as dog 1.
-char drawnLetter(char letter)
-{
-    return letter == Tile::OldDog ? '1' : letter;
-}
-
-} // namespace
 
 EditorPictures::EditorPictures(double devicePixelRatio)
     : m_ratio(devicePixelRatio > 1.0 ? devicePixelRatio : 1.0), m_cells(qRound(CellPixels * m_ratio))
@@ -26,7 +15,7 @@ const QImage& EditorPictures::cell(char letter, int tileSet) const
     if (tileSet != m_tileSet) {
         m_tileSet = tileSet;
         for (int c = 0; c < 256; ++c)
-            m_byLetter[std::size_t(c)] = m_cells.id(paletteElement(drawnLetter(char(c)), tileSet));
+            m_byLetter[std::size_t(c)] = m_cells.id(paletteElement(char(c), tileSet));
     }
     return m_cells.image(m_byLetter[std::size_t(static_cast<unsigned char>(letter))]);
 }
@@ -39,7 +28,7 @@ QPixmap EditorPictures::entry(char letter, int tileSet, int side) const
     if (found == m_entries.constEnd()) {
         const int pixels = qRound(side * m_ratio);
         QPixmap picture = QPixmap::fromImage(
-            SpriteCache::render(paletteElement(drawnLetter(letter), tileSet), QSize(pixels, pixels)));
+            SpriteCache::render(paletteElement(letter, tileSet), QSize(pixels, pixels)));
         picture.setDevicePixelRatio(m_ratio);
         found = m_entries.insert(key, picture);
     }

@@ -6,41 +6,16 @@ namespace zovuz {
 
 namespace {
 
-struct EntryInfo {
-    char letter;
-    std::string_view tooltip;
+// The letter each entry holds when the editor starts. Entry 14 does not exist.
+constexpr std::array<char, PaletteSize> DefaultLetters = {
+    Tile::Empty, Tile::Earth, Tile::Stone, Tile::Diamond, '1', Tile::Wall, Tile::FireflyDown, // 0 to 6
+    Tile::ButterflyRight, Tile::SteelWall, Tile::Exit, Tile::Amoeba, Tile::MagicWall,       // 7 to 11
+    Tile::MagicStone, Tile::GrowingWallH, 0, Tile::Slime, Tile::Fly,                         // 12 to 16
+    // 17 to 26: the letters of the facing and wall menus
+    FireflyLetters[0], FireflyLetters[1], FireflyLetters[2], FireflyLetters[3],
+    ButterflyLetters[0], ButterflyLetters[1], ButterflyLetters[2], ButterflyLetters[3],
+    GrowingWallLetters[1], GrowingWallLetters[2],
 };
-
-// Entry 14 does not exist; its slot is never used.
-constexpr std::array<EntryInfo, PaletteSize> Entries = {{
-    {'.', "Prázdno"},
-    {';', "Hlína"},
-    {'R', "Kámen"},
-    {'D', "Drahokam"},
-    {'1', "Zovuz 1"},
-    {'X', "Zeď"},
-    {'F', "Světluška"},
-    {'B', "Motýl"},
-    {'W', "Ocelová zeď"},
-    {'T', "Cíl"},
-    {'A', "Améba"},
-    {'M', "Kouzelná zeď"},
-    {'K', "Kouzelný kámen"},
-    {'E', "Rostoucí zeď"},
-    {0, ""},
-    {'S', "Bláto"},
-    {'L', "Moucha"},
-    {'F', "Světluška"},
-    {'O', "Světluška"},
-    {'P', "Světluška"},
-    {'Q', "Světluška"},
-    {'U', "Motýl"},
-    {'Y', "Motýl"},
-    {'Z', "Motýl"},
-    {'B', "Motýl"},
-    {'E', "Rostoucí zeď"},
-    {'V', "Rostoucí zeď vertikální"},
-}};
 
 template <std::size_t N>
 int indexOf(const std::array<char, N>& letters, char c)
@@ -65,45 +40,46 @@ std::vector<int> shownEntries(const Edition& edition)
 {
     std::vector<int> shown;
     for (int entry : ShownEntries)
-        if (edition.knowsLetter(defaultLetter(entry)))
+        if (knowsLetter(edition, defaultLetter(entry)))
             shown.push_back(entry);
     return shown;
 }
 
 char defaultLetter(int entry)
 {
-    return isPaletteEntry(entry) ? Entries[entry].letter : 0;
+    return isPaletteEntry(entry) ? DefaultLetters[entry] : 0;
 }
 
 std::string_view fixedTooltip(int entry)
 {
-    return isPaletteEntry(entry) ? Entries[entry].tooltip : std::string_view();
+    const TileInfo* tile = tileOf(defaultLetter(entry));
+    return tile != nullptr ? tile->tooltip : std::string_view();
 }
 
 int entryForLetter(char c)
 {
-    switch (c) {
-    case '.': return Entry::Empty;
-    case ';': return Entry::Earth;
-    case 'R': return Entry::Stone;
-    case 'D': return Entry::Diamond;
-    case 'X': return Entry::Wall;
-    case 'W': return Entry::SteelWall;
-    case 'T': return Entry::Exit;
-    case 'A': return Entry::Amoeba;
-    case 'M': return Entry::MagicWall;
-    case 'K': return Entry::MagicStone;
-    case 'S': return Entry::Slime;
-    case 'L': return Entry::Fly;
-    case 'E': case 'V': return Entry::GrowingWall;
-    default: break;
+    const TileInfo* tile = tileOf(c);
+    if (tile == nullptr)
+        return -1;
+    switch (tile->picture) {
+    case TilePicture::Empty: return Entry::Empty;
+    case TilePicture::Earth: return Entry::Earth;
+    case TilePicture::Stone: return Entry::Stone;
+    case TilePicture::Diamond: return Entry::Diamond;
+    case TilePicture::Wall: return Entry::Wall;
+    case TilePicture::MagicWall: return Entry::MagicWall;
+    case TilePicture::SteelWall: return Entry::SteelWall;
+    case TilePicture::Exit: return Entry::Exit;
+    case TilePicture::Amoeba: return Entry::Amoeba;
+    case TilePicture::MagicStone: return Entry::MagicStone;
+    case TilePicture::GrowingWallH:
+    case TilePicture::GrowingWallV: return Entry::GrowingWall;
+    case TilePicture::Slime: return Entry::Slime;
+    case TilePicture::Fly: return Entry::Fly;
+    case TilePicture::Firefly: return Entry::Firefly;
+    case TilePicture::Butterfly: return Entry::Butterfly;
+    case TilePicture::Dog: return Entry::Dog;
     }
-    if (c >= '0' && c <= '9')
-        return Entry::Dog;
-    if (fireflyFacingOf(c) >= 0)
-        return Entry::Firefly;
-    if (butterflyFacingOf(c) >= 0)
-        return Entry::Butterfly;
     return -1;
 }
 

@@ -7,13 +7,15 @@
 //
 // A cell's picture follows from its letter alone (and the cave's tile set for
 // earth, stone, steel wall and exit), so an entry is fully described by the
-// letter it holds now.
+// letter it holds now. What a letter is - its picture, its tooltip, the
+// editions that know it, its heading - is the tile table's (cave/tiles.h).
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cave/tiles.h"
 #include "editions/edition.h"
 
 namespace zovuz {
@@ -38,21 +40,29 @@ std::vector<int> shownEntries(const Edition& edition);
 
 // The letter an entry holds when the editor starts.
 char defaultLetter(int entry);
-// The entry's fixed tooltip (UTF-8). The dog entry's tooltip follows the dog
-// number and is built by the model.
+// The entry's fixed tooltip (UTF-8): the tooltip of the letter it starts
+// with. The dog entry's tooltip follows the dog number and is built by the
+// model.
 std::string_view fixedTooltip(int entry);
 
-// The letters of the facing and wall menus, item k of each menu.
-constexpr std::array<char, 4> FireflyLetters = {'F', 'O', 'P', 'Q'};   // down, left, up, right
-constexpr std::array<char, 4> ButterflyLetters = {'U', 'Y', 'Z', 'B'}; // down, left, up, right
-constexpr std::array<char, 3> GrowingWallLetters = {0, 'E', 'V'};      // items 1 and 2
+// The letters of the facing and wall menus, item k of each menu: the creatures
+// turned down, left, up and right, and the horizontal and vertical growing walls.
+constexpr std::array<char, 4> FireflyLetters = {letterOf(Obj::Firefly, Heading::Down),
+                                                letterOf(Obj::Firefly, Heading::Left),
+                                                letterOf(Obj::Firefly, Heading::Up),
+                                                letterOf(Obj::Firefly, Heading::Right)};
+constexpr std::array<char, 4> ButterflyLetters = {letterOf(Obj::Butterfly, Heading::Down),
+                                                  letterOf(Obj::Butterfly, Heading::Left),
+                                                  letterOf(Obj::Butterfly, Heading::Up),
+                                                  letterOf(Obj::Butterfly, Heading::Right)};
+constexpr std::array<char, 3> GrowingWallLetters = {0, letterOf(Obj::GrowingWallH), letterOf(Obj::GrowingWallV)};
 
 // Whether an edition knows every letter the menu offers: a colour button opens its menu only then.
 template <std::size_t N>
 bool knowsAllLetters(const Edition& edition, const std::array<char, N>& letters)
 {
     for (char c : letters)
-        if (c != 0 && !edition.knowsLetter(c))
+        if (c != 0 && !knowsLetter(edition, c))
             return false;
     return true;
 }

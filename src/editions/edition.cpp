@@ -6,10 +6,6 @@ namespace zovuz {
 
 namespace {
 
-constexpr std::string_view kAllLetters = ".;RDXWTMKASEVLFOPQUYZBH123456789";
-constexpr std::string_view kOldLetters = ".;RDXFBWTMAKH123456789";
-constexpr std::string_view kFirstLetters = ".;RDXFBWTMAH123456789";
-
 // The texts the three older editions share.
 constexpr std::string_view kOldExitOpens = "Cíl je otevřen.";
 constexpr std::string_view kOldAmoebaToStone = "Améba právě zkameněla";
@@ -25,7 +21,7 @@ constexpr std::array<Edition, 4> kEditions = {{
         .toolName = "0.9999",
         .caveLineHasSlime = true,
         .stagedExplosions = true,
-        .tileLetters = kAllLetters,
+        .tileLetters = LetterSet::Full,
         .caveStore = CaveStore::Collections,
         .folderName = "komnaty",
         .filePattern = "*.tp",
@@ -68,7 +64,7 @@ constexpr std::array<Edition, 4> kEditions = {{
         .toolName = "0.999",
         .caveLineHasSlime = false,
         .stagedExplosions = false,
-        .tileLetters = kOldLetters,
+        .tileLetters = LetterSet::WithMagicStone,
         .caveStore = CaveStore::Collections,
         .folderName = "Komnaty",
         .filePattern = "*.tp",
@@ -111,7 +107,7 @@ constexpr std::array<Edition, 4> kEditions = {{
         .toolName = "0.99",
         .caveLineHasSlime = false,
         .stagedExplosions = false,
-        .tileLetters = kFirstLetters,
+        .tileLetters = LetterSet::Basic,
         .caveStore = CaveStore::ScrambledGameFile,
         .folderName = "Komnaty",
         .filePattern = "*.tp",
@@ -155,7 +151,7 @@ constexpr std::array<Edition, 4> kEditions = {{
         .toolName = "0.9",
         .caveLineHasSlime = false,
         .stagedExplosions = false,
-        .tileLetters = kFirstLetters,
+        .tileLetters = LetterSet::Basic,
         .caveStore = CaveStore::PlainGameFile,
         .folderName = "Komnaty",
         .filePattern = "*.tap",

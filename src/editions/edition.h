@@ -30,6 +30,15 @@ enum class CountdownBeat {
     Never,
 };
 
+// The tile letters an edition's caves may hold; every other letter reads as an empty cell. Each set holds every
+// letter of the sets before it. Which letters they are is a column of the tile table (cave/tiles.h), the one
+// place that says what a letter means; that table sits a layer above, so it answers knowsLetter(edition, letter).
+enum class LetterSet {
+    Basic,          // the first editions' letters
+    WithMagicStone, // and the magic stone
+    Full,           // and slime, the fly, the growing walls and every heading of the fireflies and butterflies
+};
+
 // How the start window leads to the collection editor.
 enum class EditorEntry {
     None,          // the edition has no editors
@@ -57,7 +66,7 @@ struct Edition {
     std::string_view toolName;    // how zovuz-tool --edition names it
     bool caveLineHasSlime;        // cave lines begin with the slime permeability
     bool stagedExplosions;        // explosions run through stages; else they resolve at once
-    std::string_view tileLetters; // the letters it knows; any other reads as an empty cell
+    LetterSet tileLetters;        // the letters it knows (knowsLetter in cave/tiles.h)
     CaveStore caveStore;
     std::string_view folderName;  // the folder of caves beside the program
     std::string_view filePattern; // the files listed there
@@ -99,7 +108,6 @@ struct Edition {
 
     // Caves come from game files, not from collections.
     bool readsGameFiles() const { return caveStore != CaveStore::Collections; }
-    bool knowsLetter(char c) const { return c != '\0' && tileLetters.find(c) != std::string_view::npos; }
 };
 
 // Every count-down beat is sounded at this velocity.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cave/tiles.h"
+
 namespace zovuz {
 
 namespace {
@@ -25,6 +27,7 @@ const char *headingName(Heading heading)
     case Heading::Left: return "left";
     case Heading::Up: return "up";
     case Heading::Right: return "right";
+    case Heading::None: break;
     }
     return "down";
 }
@@ -92,59 +95,54 @@ std::string appIconElement() { return "app_icon"; }
 std::string spriteElement(int slot, int frame, int tileSet)
 {
     switch (slot) {
-    case 0: return emptyElement();
-    case 1: return earthElement(tileSet);
-    case 2: return stoneElement(tileSet);
-    case 3: return diamondElement();
-    case 4: return dogElement(DogPose::Front);
-    case 5:
-    case 12:
-    case 13: return wallElement(); // growing walls look like walls in play
-    case 6: return fireflyElement(frame);
-    case 7: return butterflyElement(frame);
-    case 8: return steelElement(tileSet);
-    case 9: return frame == 1 ? exitElement(tileSet) : steelElement(tileSet);
-    case 10: return amoebaElement(frame);
-    case 11: return magicStoneElement();
-    case 14: return slimeElement(frame);
-    case 15: return flyElement(frame);
-    case 16: return explosionElement(frame);
+    case Obj::Empty: return emptyElement();
+    case Obj::Earth: return earthElement(tileSet);
+    case Obj::Stone: return stoneElement(tileSet);
+    case Obj::Diamond: return diamondElement();
+    case Obj::Dog: return dogElement(DogPose::Front);
+    case Obj::Wall:
+    case Obj::GrowingWallH:
+    case Obj::GrowingWallV: return wallElement(); // growing walls look like walls in play
+    case Obj::Firefly: return fireflyElement(frame);
+    case Obj::Butterfly: return butterflyElement(frame);
+    case Obj::SteelWall: return steelElement(tileSet);
+    case Obj::Exit: return frame == 1 ? exitElement(tileSet) : steelElement(tileSet);
+    case Obj::Amoeba: return amoebaElement(frame);
+    case Obj::MagicStone: return magicStoneElement();
+    case Obj::Slime: return slimeElement(frame);
+    case Obj::Fly: return flyElement(frame);
+    case Obj::Explosion: return explosionElement(frame);
     default: return emptyElement();
     }
 }
 
 std::string paletteElement(char tileLetter, int tileSet)
 {
-    switch (tileLetter) {
-    case '.': return emptyElement();
-    case ';': return earthElement(tileSet);
-    case 'R': return stoneElement(tileSet);
-    case 'D': return diamondElement();
-    case 'X': return wallElement();
-    case 'W': return steelElement(tileSet);
-    case 'T': return exitElement(tileSet);
-    case 'M': return magicWallElement();
-    case 'K': return magicStoneElement();
-    case 'A': return amoebaElement(0);
-    case 'S': return slimeElement(0);
-    case 'E': return growingWallElement(false);
-    case 'V': return growingWallElement(true);
-    case 'L': return flyElement(0);
-    case 'F': return fireflyFacingElement(Heading::Down);
-    case 'O': return fireflyFacingElement(Heading::Left);
-    case 'P': return fireflyFacingElement(Heading::Up);
-    case 'Q': return fireflyFacingElement(Heading::Right);
-    case 'U': return butterflyFacingElement(Heading::Down);
-    case 'Y': return butterflyFacingElement(Heading::Left);
-    case 'Z': return butterflyFacingElement(Heading::Up);
-    case 'B': return butterflyFacingElement(Heading::Right);
-    case '0':
-    case '1': return dogElement(DogPose::ActiveIcon); // dog 1 is shown as the steered dog
-    default:
-        if (tileLetter >= '2' && tileLetter <= '9')
-            return numberedDogElement(tileLetter - '0');
+    const TileInfo* tile = tileOf(tileLetter);
+    if (tile == nullptr)
         return unknownElement();
+    switch (tile->picture) {
+    case TilePicture::Empty: return emptyElement();
+    case TilePicture::Earth: return earthElement(tileSet);
+    case TilePicture::Stone: return stoneElement(tileSet);
+    case TilePicture::Diamond: return diamondElement();
+    case TilePicture::Wall: return wallElement();
+    case TilePicture::MagicWall: return magicWallElement();
+    case TilePicture::SteelWall: return steelElement(tileSet);
+    case TilePicture::Exit: return exitElement(tileSet);
+    case TilePicture::Amoeba: return amoebaElement(0);
+    case TilePicture::MagicStone: return magicStoneElement();
+    case TilePicture::GrowingWallH: return growingWallElement(false);
+    case TilePicture::GrowingWallV: return growingWallElement(true);
+    case TilePicture::Slime: return slimeElement(0);
+    case TilePicture::Fly: return flyElement(0);
+    case TilePicture::Firefly: return fireflyFacingElement(tile->heading);
+    case TilePicture::Butterfly: return butterflyFacingElement(tile->heading);
+    case TilePicture::Dog:
+        // Dog 1 (and the editor's hidden dog 0) is shown as the steered dog.
+        return tile->dog <= 1 ? dogElement(DogPose::ActiveIcon) : numberedDogElement(tile->dog);
     }
+    return unknownElement();
 }
 
 std::vector<std::string> allThemeElements()

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cave/object_codes.h"
+
 namespace zovuz {
 
 constexpr int TileSetCount = 14;
@@ -30,9 +32,6 @@ enum class DogPose {
     ActiveIcon, // the steered dog in the dog panel
     Dead,
 };
-
-// Headings as the play field stores them for fireflies and butterflies.
-enum class Heading { Down = 1, Left = 2, Up = 3, Right = 4 };
 
 // A tile set outside 0..13 (a hand-made cave line can carry one) is drawn with
 // set tileSet mod 14, so no cave can ask for a picture that does not exist.
@@ -71,14 +70,14 @@ std::string recordBoxElement(); // the start panel's record toggle
 std::string unknownElement();   // a cell letter without a picture of its own
 std::string appIconElement();
 
-// The picture of sprite slot `slot` (object codes 0..16). `frame` picks the
+// The picture of sprite slot `slot` (object codes Obj::Empty..Obj::Explosion). `frame` picks the
 // frame of animated slots (firefly, butterfly, amoeba, slime, fly, explosion)
 // and, for the exit slot 9, 0 closed or 1 open. The dog slot gives the normal
 // pose; the window changes it as the dog moves. Unknown slots give empty.
 std::string spriteElement(int slot, int frame, int tileSet);
 
-// The cave editor's picture for a cell letter; letters without a picture of
-// their own give unknownElement().
+// The cave editor's picture for a cell letter, as the tile table (cave/tiles.h)
+// gives it; a byte that is no tile letter gives unknownElement().
 std::string paletteElement(char tileLetter, int tileSet);
 
 // Every id of the theme, each once, for the tests and the contact sheet.

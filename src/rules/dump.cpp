@@ -2,49 +2,34 @@
 
 #include <cstdio>
 
+#include "cave/tiles.h"
 #include "rules/engine.h"
 
 namespace zovuz {
 
-namespace {
-
-char headingChar(const char* letters, int dir)
-{
-    return dir >= 1 && dir <= 4 ? letters[dir - 1] : '?';
-}
-
-} // namespace
-
 char DumpCharacter(const Engine& engine, int x, int y)
 {
     const PlayField& f = engine.field();
+    const int object = f.obj(x, y);
     const int dir = f.dir(x, y);
-    switch (f.obj(x, y)) {
-    case -1: return '-';
-    case 0: return '.';
-    case 1: return ';';
-    case 2: return 'R';
-    case 3: return 'D';
-    case 4:
+    switch (object) {
+    case Obj::Vacated: return '-';
+    case Obj::Dog:
         for (int n = 1; n <= f.DogCount; ++n) {
             const DogRecord& dog = f.Dogs[static_cast<std::size_t>(n)];
             if (dog.Alive && dog.X == x && dog.Y == y)
                 return static_cast<char>('0' + n);
         }
-        return 'H';
-    case 5: return f.fall(x, y) == 1 ? 'X' : 'M';
-    case 6: return headingChar("FOPQ", dir);
-    case 7: return headingChar("UYZB", dir);
-    case 8: return 'W';
-    case 9: return 'T';
-    case 10: return 'A';
-    case 11: return 'K';
-    case 12: return 'E';
-    case 13: return 'V';
-    case 14: return 'S';
-    case 15: return 'L';
-    case 16: return dir <= 15 ? static_cast<char>('a' + dir) : '?';
-    default: return '?';
+        return Tile::OldDog;
+    case Obj::Wall: return f.fall(x, y) == Fall::Rounded ? Tile::Wall : Tile::MagicWall;
+    case Obj::Explosion: return dir <= 15 ? static_cast<char>('a' + dir) : '?';
+    default: {
+        // Creatures by their heading, the rest by their tile letter.
+        const bool heads = object == Obj::Firefly || object == Obj::Butterfly;
+        const Heading heading = static_cast<Heading>(dir);
+        const char letter = heads ? (heading == Heading::None ? 0 : letterOf(object, heading)) : letterOf(object);
+        return letter != 0 ? letter : '?';
+    }
     }
 }
 

@@ -5,57 +5,12 @@
 
 #include "cave/cave_line.h"
 #include "cave/kodovani.h"
+#include "cave/tiles.h"
 #include "rules/engine.h"
 #include "rules/recording_format.h"
 #include "rules/scramble_adapter.h"
 
 namespace zovuz {
-
-namespace {
-
-struct CellSetUp {
-    int object;
-    int fall;
-    int dir;
-    int dog; // dog number 1..9, or 0
-};
-
-CellSetUp setUpOf(char letter)
-{
-    switch (letter) {
-    case '.': return {Obj::Empty, 0, 0, 0};
-    case ';': return {Obj::Earth, 0, 0, 0};
-    case 'R': return {Obj::Stone, 2, 0, 0};
-    case 'D': return {Obj::Diamond, 2, 0, 0};
-    case 'X': return {Obj::Wall, 1, 0, 0};
-    case 'M': return {Obj::Wall, 0, 0, 0};
-    case 'W': return {Obj::SteelWall, 0, 0, 0};
-    case 'T': return {Obj::Exit, 0, 0, 0};
-    case 'A': return {Obj::Amoeba, 0, 0, 0};
-    case 'K': return {Obj::MagicStone, 2, 0, 0};
-    case 'E': return {Obj::GrowingWallH, 0, 0, 0};
-    case 'V': return {Obj::GrowingWallV, 0, 0, 0};
-    case 'S': return {Obj::Slime, 0, 0, 0};
-    case 'L': return {Obj::Fly, 0, 2, 0};
-    case 'F': return {Obj::Firefly, 0, 1, 0};
-    case 'O': return {Obj::Firefly, 0, 2, 0};
-    case 'P': return {Obj::Firefly, 0, 3, 0};
-    case 'Q': return {Obj::Firefly, 0, 4, 0};
-    case 'U': return {Obj::Butterfly, 0, 1, 0};
-    case 'Y': return {Obj::Butterfly, 0, 2, 0};
-    case 'Z': return {Obj::Butterfly, 0, 3, 0};
-    case 'B': return {Obj::Butterfly, 0, 4, 0};
-    case 'H': return {Obj::Dog, 0, 0, 1};
-    default:
-        if (letter >= '1' && letter <= '9')
-            return {Obj::Dog, 0, 0, letter - '0'};
-        // A blank of a short line, a NUL or any other byte: an empty cell, so that a replay in a fresh program
-        // sees the same cave as the game that was recorded.
-        return {Obj::Empty, 0, 0, 0};
-    }
-}
-
-} // namespace
 
 void Engine::PaintCave(std::string_view Komn)
 {
@@ -131,12 +86,13 @@ void Engine::PaintCave(std::string_view Komn)
 
     for (int y = 0; y < f.Height; ++y) {
         for (int x = 0; x < f.Width; ++x) {
-            // A letter the edition does not know is an empty cell.
+            // A letter the edition does not know is an empty cell; so is a blank of a short line, a NUL or any
+            // other byte, so that a replay in a fresh program sees the same cave as the game that was recorded.
             const char letter = cave.cell(x, y);
-            const CellSetUp cell = setUpOf(m_edition.knowsLetter(letter) ? letter : Tile::Empty);
+            const TileInfo& cell = *tileOf(knowsLetter(m_edition, letter) ? letter : Tile::Empty);
             f.obj(x, y) = static_cast<std::int16_t>(cell.object);
             f.fall(x, y) = static_cast<std::uint8_t>(cell.fall);
-            f.dir(x, y) = static_cast<std::uint8_t>(cell.dir);
+            f.dir(x, y) = static_cast<std::uint8_t>(cell.heading);
             if (cell.dog != 0) {
                 const int n = cell.dog;
                 f.Dogs[static_cast<std::size_t>(n)] =

@@ -5,6 +5,7 @@
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
 #include "cave/kodovani.h"
+#include "cave/tiles.h"
 #include "rules/engine.h"
 #include "rules/replay_reader.h"
 

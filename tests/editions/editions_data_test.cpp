@@ -11,6 +11,7 @@
 #include "cave/collection_file.h"
 #include "cave/game_file.h"
 #include "cave/kodovani.h"
+#include "cave/tiles.h"
 #include "rules/engine.h"
 #include "rules/replay_reader.h"
 
@@ -152,7 +153,7 @@ TEST_P(EditionCaveTest, HoldsOnlyLettersItsEditionKnows)
     const Edition& edition = editionOf(shipped.edition);
     ASSERT_EQ(shipped.storedCells.size(), std::size_t(shipped.cave.Width * shipped.cave.Height));
     for (const char c : shipped.storedCells)
-        EXPECT_TRUE(edition.knowsLetter(c)) << "letter " << c;
+        EXPECT_TRUE(knowsLetter(edition, c)) << "letter " << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionCaveTest, ::testing::ValuesIn(allShippedCaves()),

@@ -51,8 +51,8 @@ TEST(SetUp, LettersGiveCodesFallAndHeading)
         {'W', 8, 0, 0},  {'T', 9, 0, 0},  {'A', 10, 0, 0}, {'K', 11, 2, 0}, {'E', 12, 0, 0}, {'V', 13, 0, 0},
         {'S', 14, 0, 0}, {'L', 15, 0, 2}, {'F', 6, 0, 1},  {'O', 6, 0, 2},  {'P', 6, 0, 3},  {'Q', 6, 0, 4},
         {'U', 7, 0, 1},  {'Y', 7, 0, 2},  {'Z', 7, 0, 3},  {'B', 7, 0, 4},  {'3', 4, 0, 0},  {'H', 4, 0, 0},
-        // A cell character without a tile becomes empty.
-        {' ', 0, 0, 0},  {'?', 0, 0, 0},  {'\0', 0, 0, 0},
+        // A cell character without a tile becomes empty, and so does the cave editor's hidden dog 0.
+        {'0', 0, 0, 0},  {' ', 0, 0, 0},  {'?', 0, 0, 0},  {'\0', 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("letter ") + c.letter);

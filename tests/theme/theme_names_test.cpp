@@ -63,8 +63,10 @@ TEST(ThemeNames, EditorPaletteHasAPictureForEveryTileLetter)
         {'V', "growing_wall_v"},  {'L', "fly_0"},           {'F', "firefly_down"},    {'O', "firefly_left"},
         {'P', "firefly_up"},      {'Q', "firefly_right"},   {'U', "butterfly_down"},  {'Y', "butterfly_left"},
         {'Z', "butterfly_up"},    {'B', "butterfly_right"}, {'1', "dog_active_icon"}, {'2', "dog_2"},
-        {'9', "dog_9"},           {'H', "unknown"},         {' ', "unknown"},         {'\0', "unknown"},
-        {'G', "unknown"},         {'d', "unknown"},
+        {'9', "dog_9"},           {' ', "unknown"},         {'\0', "unknown"},        {'G', "unknown"},
+        {'d', "unknown"},
+        // "H", how older caves wrote dog 1, and the editor's hidden dog 0 look like dog 1.
+        {'H', "dog_active_icon"}, {'0', "dog_active_icon"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(paletteElement(c.letter, 5), c.id) << "letter " << int(c.letter);

@@ -9,6 +9,7 @@
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
 #include "cave/game_file_writer.h"
+#include "cave/tiles.h"
 
 #include <algorithm>
 #include <charconv>
@@ -294,7 +295,7 @@ std::optional<SourceError> SourceParser::mapRow(const std::string& row)
         const char c = row[x];
         if (!isTileLetter(c))
             return error(std::string("unknown tile letter \"") + c + "\" in column " + std::to_string(x + 1));
-        if (!m_edition.knowsLetter(c))
+        if (!knowsLetter(m_edition, c))
             return error(std::string("tile letter \"") + c + "\" in column " + std::to_string(x + 1) +
                          " is unknown to " + editionName());
         r.setCell(static_cast<int>(x), r.Height, c);
