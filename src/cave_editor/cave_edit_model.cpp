@@ -271,22 +271,22 @@ void CaveEditModel::endStroke()
     m_strokeBefore.reset();
 }
 
-void CaveEditModel::mouseDown(int px, int py, int buttons)
+void CaveEditModel::mouseDown(int x, int y, int buttons)
 {
     endStroke();
     if (buttons == Buttons::None)
         return;
     beginStroke();
-    paintAtPixel(px, py, buttons);
+    paintInside(x, y, buttons);
 }
 
-void CaveEditModel::mouseMove(int px, int py, int buttons)
+void CaveEditModel::mouseMove(int x, int y, int buttons)
 {
     if (buttons == Buttons::None)
         return;
     if (!m_strokeBefore)
         beginStroke();
-    paintAtPixel(px, py, buttons);
+    paintInside(x, y, buttons);
 }
 
 void CaveEditModel::mouseUp()
@@ -294,12 +294,11 @@ void CaveEditModel::mouseUp()
     endStroke();
 }
 
-void CaveEditModel::paintAtPixel(int px, int py, int buttons)
+void CaveEditModel::paintInside(int x, int y, int buttons)
 {
-    // checked on pixels, as a drag keeps reporting positions outside the canvas
-    if (px < 0 || py < 0 || px > CellPixels * m_cave.Width - 1 || py > CellPixels * m_cave.Height - 1)
+    if (x < 0 || y < 0 || x >= m_cave.Width || y >= m_cave.Height)
         return;
-    paintCell(px / CellPixels, py / CellPixels, buttons);
+    paintCell(x, y, buttons);
 }
 
 void CaveEditModel::paintCell(int x, int y, int buttons)

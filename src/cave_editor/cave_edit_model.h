@@ -28,7 +28,6 @@
 
 namespace zovuz {
 
-constexpr int CellPixels = 26;
 // The editor keeps every cave within these sizes.
 constexpr int EditorMinWidth = 19, EditorMaxWidth = 80;
 constexpr int EditorMinHeight = 11, EditorMaxHeight = 50;
@@ -145,12 +144,12 @@ public:
     int butterflyFacing() const;
     int growingWall() const;
 
-    // --- Painting (pixels of the canvas, 26 per cell) -------------------
+    // --- Painting (cells of the cave) ----------------------------------
     // A press starts a stroke, moves with a button held go on painting it, and
-    // the release ends it; a stroke is one undo step. Positions outside the
-    // canvas paint nothing.
-    void mouseDown(int px, int py, int buttons);
-    void mouseMove(int px, int py, int buttons);
+    // the release ends it; a stroke is one undo step. Cells outside the cave
+    // (a drag keeps reporting them) paint nothing.
+    void mouseDown(int x, int y, int buttons);
+    void mouseMove(int x, int y, int buttons);
     void mouseUp();
 
     // --- Property strip -------------------------------------------------
@@ -195,7 +194,7 @@ private:
     // Every write of a cell goes through here, so the amoeba counter follows.
     void writeCell(int x, int y, char c);
     void paintCell(int x, int y, int buttons);
-    void paintAtPixel(int px, int py, int buttons);
+    void paintInside(int x, int y, int buttons);
     void SetRozm();
     void recountAmoeba();
     void fillFormalityFromCave();

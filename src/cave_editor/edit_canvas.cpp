@@ -57,6 +57,13 @@ void EditCanvas::paintEvent(QPaintEvent* event)
     }
 }
 
+QPoint cellAt(QPoint pixel)
+{
+    // Rounds down, also below zero: pixel -1 lies in cell -1, outside the cave.
+    const auto cellOf = [](int p) { return p >= 0 ? p / CellPixels : -((CellPixels - 1 - p) / CellPixels); };
+    return QPoint(cellOf(pixel.x()), cellOf(pixel.y()));
+}
+
 QRect EditCanvas::cellRect(QPoint cell) const
 {
     return QRect(cell * CellPixels, QSize(CellPixels, CellPixels));
@@ -66,7 +73,7 @@ void EditCanvas::hover(QPoint pixel)
 {
     QPoint cell(-1, -1);
     if (rect().contains(pixel))
-        cell = QPoint(pixel.x() / CellPixels, pixel.y() / CellPixels);
+        cell = cellAt(pixel);
     if (cell == m_hovered)
         return;
     if (m_hovered.x() >= 0)
@@ -85,13 +92,13 @@ void EditCanvas::leaveEvent(QEvent* event)
 void EditCanvas::mousePressEvent(QMouseEvent* event)
 {
     hover(event->position().toPoint());
-    emit pressed(event->position().toPoint(), paintingButtons(event->buttons()));
+    emit pressed(cellAt(event->position().toPoint()), paintingButtons(event->buttons()));
 }
 
 void EditCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     hover(event->position().toPoint());
-    emit moved(event->position().toPoint(), paintingButtons(event->buttons()));
+    emit moved(cellAt(event->position().toPoint()), paintingButtons(event->buttons()));
 }
 
 void EditCanvas::mouseReleaseEvent(QMouseEvent* event)

@@ -4,14 +4,20 @@
 // of it. It draws every exposed cell from the model's letters (a cell's picture follows from its letter and the
 // tile set), so it holds no picture of its own and never goes stale; scrolling only moves it.
 //
-// Mouse presses and moves on it are reported with the button state the painting rules use (1 left, 2 right,
-// 3 both, 4 middle). While a button is held the canvas keeps the mouse and reports positions also outside
-// itself; the model ignores those. The canvas takes the keyboard focus when pressed, so that a property box
+// Mouse presses and moves on it are reported as the cell under the pointer, with the button state the painting
+// rules use (1 left, 2 right, 3 both, 4 middle); the model knows nothing of pixels. While a button is held the
+// canvas keeps the mouse and reports cells also outside the cave; the model ignores those. The canvas takes the keyboard focus when pressed, so that a property box
 // being typed in applies its value.
 
 #include <QWidget>
 
 namespace zovuz {
+
+// The canvas's pixels per cell, in every direction.
+constexpr int CellPixels = 26;
+
+// The cell a pixel of the canvas lies in; a pixel left of or above the canvas lies in a cell before the first.
+QPoint cellAt(QPoint pixel);
 
 class CaveEditModel;
 class EditorPictures;
@@ -26,8 +32,8 @@ public:
     void fitToCave();
 
 signals:
-    void pressed(QPoint pixel, int buttons);
-    void moved(QPoint pixel, int buttons);
+    void pressed(QPoint cell, int buttons);
+    void moved(QPoint cell, int buttons);
     void released();
     // The wheel turned over the canvas: steps of the vertical scroll bar, or of the horizontal one with Shift.
     void wheelSteps(int steps, Qt::Orientation orientation);

@@ -1,6 +1,6 @@
 #include "cave_editor/editor_pictures.h"
 
-#include "cave_editor/cave_edit_model.h"
+#include "cave_editor/edit_canvas.h"
 #include "game/theme_names.h"
 
 namespace zovuz {

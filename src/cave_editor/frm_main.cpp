@@ -172,14 +172,14 @@ void frmMain::buildViewport(QWidget* central)
     setBackground(m_view, Qt::black);
 
     m_canvas = new EditCanvas(m_model, m_pictures, m_view);
-    connect(m_canvas, &EditCanvas::pressed, this, [this](QPoint pixel, int buttons) {
-        m_model.mouseDown(pixel.x(), pixel.y(), buttons);
+    connect(m_canvas, &EditCanvas::pressed, this, [this](QPoint cell, int buttons) {
+        m_model.mouseDown(cell.x(), cell.y(), buttons);
         showPainting();
     });
-    connect(m_canvas, &EditCanvas::moved, this, [this](QPoint pixel, int buttons) {
+    connect(m_canvas, &EditCanvas::moved, this, [this](QPoint cell, int buttons) {
         if (buttons == Buttons::None)
             return;
-        m_model.mouseMove(pixel.x(), pixel.y(), buttons);
+        m_model.mouseMove(cell.x(), cell.y(), buttons);
         showPainting();
     });
     connect(m_canvas, &EditCanvas::released, this, [this] {

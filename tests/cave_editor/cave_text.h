@@ -62,16 +62,10 @@ inline Rows topRows(const CaveEditModel& model, std::size_t n)
     return rows;
 }
 
-// Pixel of the middle of cell (x, y).
-inline int px(int cellCoordinate)
-{
-    return cellCoordinate * CellPixels + CellPixels / 2;
-}
-
 // A single click at cell (x, y) with button state b.
 inline void click(CaveEditModel& model, int x, int y, int buttons)
 {
-    model.mouseDown(px(x), px(y), buttons);
+    model.mouseDown(x, y, buttons);
     model.mouseUp();
 }
 

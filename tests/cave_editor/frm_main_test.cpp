@@ -69,6 +69,8 @@ class FrmMainTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void canvasPixelsLieInCells_data();
+    void canvasPixelsLieInCells();
     void dragPaintsWithEachButton_data();
     void dragPaintsWithEachButton();
     void canvasShowsEachCellsPicture();
@@ -84,6 +86,29 @@ private slots:
     void zavritAsksAndHandsBack();
     void closeControlActsAsZavritAndStartsAfresh();
 };
+
+void FrmMainTest::canvasPixelsLieInCells_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("first pixel") << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("last pixel of the first cell") << QPoint(25, 25) << QPoint(0, 0);
+    QTest::newRow("second cell") << QPoint(26, 27) << QPoint(1, 1);
+    QTest::newRow("last pixel of a small cave") << QPoint(19 * 26 - 1, 11 * 26 - 1) << QPoint(18, 10);
+    QTest::newRow("right of it") << QPoint(19 * 26, 0) << QPoint(19, 0);
+    // Rounded down, not toward zero: a drag just left of or above the canvas is outside the cave.
+    QTest::newRow("one pixel left") << QPoint(-1, 5) << QPoint(-1, 0);
+    QTest::newRow("one pixel above") << QPoint(5, -1) << QPoint(0, -1);
+    QTest::newRow("a cell left") << QPoint(-26, 0) << QPoint(-1, 0);
+    QTest::newRow("further left") << QPoint(-27, -53) << QPoint(-2, -3);
+}
+
+void FrmMainTest::canvasPixelsLieInCells()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QPoint, cell);
+    QCOMPARE(cellAt(pixel), cell);
+}
 
 void FrmMainTest::dragPaintsWithEachButton_data()
 {

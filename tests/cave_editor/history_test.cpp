@@ -32,9 +32,9 @@ TEST(History, EveryKindOfEditIsOneStep)
         {"painting stroke",
          [](CaveEditModel& m) {
              m.choose(Entry::Amoeba, Buttons::Left);
-             m.mouseDown(px(1), px(1), Buttons::Left);
-             m.mouseMove(px(2), px(1), Buttons::Left);
-             m.mouseMove(px(3), px(2), Buttons::Left);
+             m.mouseDown(1, 1, Buttons::Left);
+             m.mouseMove(2, 1, Buttons::Left);
+             m.mouseMove(3, 2, Buttons::Left);
              m.mouseUp();
          }},
         {"dog moved", [](CaveEditModel& m) {
@@ -138,7 +138,7 @@ TEST(History, EditsThatChangeNothingMakeNoStep)
 TEST(History, TheMenuShowsWhatCanBeUndoneAndRedone)
 {
     CaveEditModel model = opened();
-    model.mouseDown(px(4), px(4), Buttons::Left);
+    model.mouseDown(4, 4, Buttons::Left);
     EXPECT_TRUE(model.editMenu().undoEnabled) << "an open stroke is already undoable";
     model.mouseUp();
     model.undo();

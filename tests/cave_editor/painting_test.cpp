@@ -66,13 +66,12 @@ TEST(Painting, ClickPaintsWithTheChoiceOfItsButtonState)
     }
 }
 
-TEST(Painting, PositionsOutsideTheCanvasPaintNothing)
+TEST(Painting, CellsOutsideTheCavePaintNothing)
 {
     CaveEditModel model;
     model.OpenCave(lineOf(smallCave({})));
     model.choose(Entry::Stone, Buttons::Left);
-    const int right = 19 * CellPixels, bottom = 11 * CellPixels;
-    const std::pair<int, int> outside[] = {{-1, 5}, {5, -1}, {-25, 5}, {right, 5}, {5, bottom}, {right + 40, 0}};
+    const std::pair<int, int> outside[] = {{-1, 5}, {5, -1}, {-2, -2}, {19, 5}, {5, 11}, {21, 0}};
     for (auto [x, y] : outside) {
         model.mouseDown(x, y, Buttons::Left);
         model.mouseMove(x, y, Buttons::Left);
@@ -81,10 +80,8 @@ TEST(Painting, PositionsOutsideTheCanvasPaintNothing)
     EXPECT_EQ(model.NuOfOb('R'), 0);
     EXPECT_FALSE(model.canUndo());
 
-    // the last pixel of the canvas still belongs to the last cell
-    click(model, 0, 0, Buttons::None);
-    model.mouseDown(right - 1, bottom - 1, Buttons::Left);
-    model.mouseUp();
+    // the last cell is inside
+    click(model, 18, 10, Buttons::Left);
     EXPECT_EQ(model.cell(18, 10), 'R');
 }
 
@@ -93,11 +90,11 @@ TEST(Painting, DragPaintsEachReportedCellAndIsOneUndoStep)
     CaveEditModel model;
     model.OpenCave(lineOf(smallCave({";;;;;;"})));
     model.choose(Entry::Amoeba, Buttons::Left);
-    model.mouseDown(px(0), px(0), Buttons::Left);
-    model.mouseMove(px(1), px(0), Buttons::Left);
-    model.mouseMove(px(1) + 3, px(0), Buttons::Left); // same cell again
-    model.mouseMove(px(4), px(0), Buttons::Left);     // cells between reports are not filled
-    model.mouseMove(px(5), px(0), Buttons::None);     // a move without a button does nothing
+    model.mouseDown(0, 0, Buttons::Left);
+    model.mouseMove(1, 0, Buttons::Left);
+    model.mouseMove(1, 0, Buttons::Left);    // same cell again
+    model.mouseMove(4, 0, Buttons::Left);    // cells between reports are not filled
+    model.mouseMove(5, 0, Buttons::None);    // a move without a button does nothing
     model.mouseUp();
     EXPECT_EQ(topRows(model, 1).front(), padded({"AA;;A;"}).front());
     EXPECT_EQ(model.amoebaCount(), 3);
@@ -114,9 +111,9 @@ TEST(Painting, ARightDragWithTheDogMovesItAlongTheWay)
     model.OpenCave(lineOf(smallCave({"2;;;"})));
     model.choose(Entry::Dog, Buttons::Right);
     model.setDog(2);
-    model.mouseDown(px(1), px(0), Buttons::Right);
-    model.mouseMove(px(2), px(0), Buttons::Right);
-    model.mouseMove(px(3), px(0), Buttons::Right);
+    model.mouseDown(1, 0, Buttons::Right);
+    model.mouseMove(2, 0, Buttons::Right);
+    model.mouseMove(3, 0, Buttons::Right);
     model.mouseUp();
     EXPECT_EQ(topRows(model, 1).front(), padded({"...2"}).front());
 }
