@@ -180,8 +180,8 @@ void Hra::buildMenu()
     connect(quitItem, &QAction::triggered, this, &Hra::endGame);
 
     // No tick runs while the menu is open.
-    connect(m_popupM, &QMenu::aboutToShow, this, &Hra::pauseTimers);
-    connect(m_popupM, &QMenu::aboutToHide, this, &Hra::resumeTimers);
+    connect(m_popupM, &QMenu::aboutToShow, this, &Hra::holdForModal);
+    connect(m_popupM, &QMenu::aboutToHide, this, &Hra::resumeAfterModal);
 }
 
 void Hra::fitHeight()

@@ -191,13 +191,14 @@ private:
     // Recording (hra_recording.cpp).
     void saveRecording();
 
-    // No tick and no countdown step while a modal box is open.
-    void pauseTimers();
-    void resumeTimers();
+    // While the window menu or a modal box shows: no tick and no countdown step, and the keys released, since
+    // the menu or box gets the keyboard and the game window would never see those keys go up.
+    void holdForModal();
+    void resumeAfterModal();
     class ModalPause {
     public:
-        explicit ModalPause(Hra& hra) : m_hra(hra) { m_hra.pauseTimers(); }
-        ~ModalPause() { m_hra.resumeTimers(); }
+        explicit ModalPause(Hra& hra) : m_hra(hra) { m_hra.holdForModal(); }
+        ~ModalPause() { m_hra.resumeAfterModal(); }
         ModalPause(const ModalPause&) = delete;
         ModalPause& operator=(const ModalPause&) = delete;
 

@@ -206,14 +206,17 @@ void Hra::setUpRestartItem()
     m_restartItem->setEnabled(allowed);
 }
 
-void Hra::pauseTimers()
+void Hra::holdForModal()
 {
+    m_keys.forgetAll();
     m_tmrHra.pause();
     m_tmrSeconds.pause();
 }
 
-void Hra::resumeTimers()
+void Hra::resumeAfterModal()
 {
+    // A key pressed or released while the menu or box had the keyboard is not the game's.
+    m_keys.forgetAll();
     m_tmrHra.resume();
     m_tmrSeconds.resume();
 }

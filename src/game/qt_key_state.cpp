@@ -112,4 +112,10 @@ void QtKeyState::releaseAll()
     m_down.reset();
 }
 
+void QtKeyState::forgetAll()
+{
+    m_down.reset();
+    m_pressed.reset();
+}
+
 } // namespace zovuz

@@ -23,6 +23,8 @@ public:
     void release(int virtualKey);
     // The window lost the keyboard: no key is down any more (its release will go elsewhere).
     void releaseAll();
+    // A menu or a box takes the keyboard for a while: no key is down, and no press waits for the game either.
+    void forgetAll();
 
     // The virtual-key code of a Qt key event, or 0.
     static int virtualKeyOf(const QKeyEvent& event);

@@ -35,6 +35,8 @@ void playRecordedGame(HraRig& rig)
     rig.tick();
     QTest::keyClick(rig.hra.get(), Qt::Key_K);
     rig.tick();
+    // The comment box had the keyboard: the key counts as released and is pressed again.
+    QTest::keyPress(rig.hra.get(), Qt::Key_Right);
     while (rig.hra->tickRunning())
         rig.tick();
 }

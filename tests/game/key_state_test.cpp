@@ -99,6 +99,17 @@ private slots:
         QVERIFY(!keys.query(VirtualKey::Down));
     }
 
+    void aMenuOrBoxForgetsPressesAsWell()
+    {
+        QtKeyState keys;
+        keys.take(press(Qt::Key_Down));
+        keys.take(press(Qt::Key_P));
+        keys.take(release(Qt::Key_P));
+        keys.forgetAll();
+        QVERIFY(!keys.query(VirtualKey::Down));
+        QVERIFY(!keys.query(VirtualKey::P));
+    }
+
     void codesOutsideTheTableAreNeverDown()
     {
         QtKeyState keys;
