@@ -223,14 +223,14 @@ void Engine::finalPass()
     const int width = f.Width;
     f.AmoebaCount = 0;
     for (int y = 0; y < f.Height; ++y) {
-        // The pass clears each cell's mark as it reaches it. Only an explosion started here marks cells, so the
-        // row is cleared at once and again behind an explosion's cell: the marks it left on cells already
-        // passed stay for the next tick's main pass.
+        // The pass clears each cell's mark as it reaches it: of the cells an explosion started here marks, those
+        // already passed (the row above, the left neighbour, the centre) stay marked for the next tick's main
+        // pass, and the others are cleared when the pass gets to them.
         bool* done = f.DoneGrid.rowFrom(0, y);
-        std::fill(done, done + width, false);
         std::int16_t* object = f.ObjectGrid.rowFrom(0, y);
         std::uint8_t* dir = f.DirGrid.rowFrom(0, y);
         for (int x = 0; x < width; ++x) {
+            done[x] = false;
             // Most cells: nothing to redraw, no heading to restore.
             if (!isOneOf(object[x], FinalPassCodes) && dir[x] <= 4)
                 continue;
@@ -251,8 +251,6 @@ void Engine::finalPass()
             } else if (isOneOf(object[x], CreatureCodes)) {
                 // Only a creature can explode on touching a dog or an amoeba.
                 ContactTest(x, y);
-                if (object[x] == Obj::Explosion)
-                    std::fill(done + x + 1, done + width, false);
             }
         }
     }

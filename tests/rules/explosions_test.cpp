@@ -132,5 +132,54 @@ TEST(Explosions, WithoutStagesTheResultAppearsAtOnce)
     }
 }
 
+// The final pass clears each cell's mark when it reaches the cell. Of the cells an explosion started in that pass
+// marks, only those already passed (the row above, the left neighbour and the centre) stay marked for the next
+// tick; the cell right of the centre does not, nor do the cells below. The butterfly touches dog 1 in the final
+// pass of the first tick. Without stages the nine diamonds lie at once, and in the second tick only the marked
+// ones stay put: the diamond right of the centre rolls right, the one at the bottom left rolls left. With stages
+// the explosion pass marks the block again in every tick up to the diamonds, so that in the tick after it every
+// diamond that can roll does.
+TEST(Explosions, TheFinalPassKeepsOnlyThePassedCellsOfAnExplosionMarked)
+{
+    const std::vector<std::string> cave = {
+        "WWWWWWWWWW",
+        "W........W",
+        "W..XXXX..W",
+        "W..XB....W",
+        "W..X1X...W",
+        "W..XXXX.2W",
+        "WWWWWWWWWW",
+    };
+    const std::string diamondsLie = "WWWWWWWWWW|W........W|W..DDDX..W|W..DDD...W|W..DDD...W|W..XXXX.2W|WWWWWWWWWW";
+    struct Case {
+        EditionId id;
+        std::string nextTick;
+    };
+    const Case cases[] = {
+        {EditionId::V0999, "WWWWWWWWWW|W........W|W..DDDX..W|W..DD.D..W|W.D.DD...W|W..XXXX.2W|WWWWWWWWWW"},
+        {EditionId::V099, "WWWWWWWWWW|W........W|W..DDDX..W|W..DD.D..W|W.D.DD...W|W..XXXX.2W|WWWWWWWWWW"},
+        {EditionId::V09, "WWWWWWWWWW|W........W|W..DDDX..W|W..DD.D..W|W.D.DD...W|W..XXXX.2W|WWWWWWWWWW"},
+        {EditionId::Current, "WWWWWWWWWW|W........W|W.D.DDX..W|W.D.D.D..W|W.D.DD...W|W..XXXX.2W|WWWWWWWWWW"},
+    };
+    for (const Case& c : cases) {
+        const Edition& edition = Edition::get(c.id);
+        SCOPED_TRACE(std::string(edition.label));
+        RecordingView view;
+        ManualKeys keys;
+        ScriptedRandom random;
+        Engine engine(view, keys, random, edition);
+        engine.setReplay(false);
+        engine.PaintCave(CaveToLine(ParseCave(caveLine(cave)), edition.caveLineHasSlime));
+        engine.Start();
+        engine.Tick();
+        // The stages take four more ticks before the diamonds lie.
+        for (int t = 0; edition.stagedExplosions && t < 4; ++t)
+            engine.Tick();
+        EXPECT_EQ(gridText(engine), text(diamondsLie));
+        engine.Tick();
+        EXPECT_EQ(gridText(engine), text(c.nextTick));
+    }
+}
+
 } // namespace
 } // namespace zovuz::test
