@@ -5,8 +5,10 @@
 #
 # The layers, lowest first (an arrow is "may include"):
 #
-#   editions/  <-  cave/  <-  rules/, editor_common/, dialogs/  <-  player/  <-  game/  <-  start/, cave_editor/,
+#   editions/  <-  cave/  <-  rules/, proof/, editor_common/, dialogs/  <-  player/  <-  game/  <-  start/, cave_editor/,
 #   collection_editor/, help/  <-  app/, tools/
+#
+# proof/ reads a cave alone, by what the rules allow, and needs no engine.
 #
 # A window may include the game window's folder (game/), which every window opens, but no other window: the
 # wiring between windows lives in app/program/. An include is read as a path under src/ ("cave/cave_line.h"); a
@@ -19,6 +21,7 @@ set(layers
   "src/editions:"
   "src/cave: editions"
   "src/rules: editions cave"
+  "src/proof: editions cave"
   "src/editor_common: editions cave"
   "src/dialogs: editions cave"
   "src/player: editions cave rules"
@@ -28,7 +31,7 @@ set(layers
   "src/collection_editor: editions cave rules editor_common dialogs game player"
   "src/help: editions cave rules dialogs player game"
   "src/app: editions cave rules editor_common dialogs player game start cave_editor collection_editor help"
-  "tools/zovuz-tool: editions cave rules game"
+  "tools/zovuz-tool: editions cave rules proof game"
   "tools/contact_sheet: game"
 )
 

@@ -19,6 +19,7 @@ const std::vector<Command>& commands()
          PackHelp, runPack},
         {"render", "FILE.tp --cave N [--cell PIXELS] -o OUT.png", "draw a cave as the game shows it at set-up",
          RenderHelp, runRender},
+        {"check", "FILE --cave N [--edition E]", "prove from the cave alone that it cannot be won", CheckHelp, runCheck},
     };
     return table;
 }
@@ -74,7 +75,7 @@ void printHelp(std::ostream& out)
            "\n"
            "Exit status:\n"
            "  0  success\n"
-           "  1  a game that was not won (replay, play)\n"
+           "  1  a game that was not won (replay, play), a cave proven unwinnable (check)\n"
            "  2  bad arguments, an unreadable file or no such cave\n"
            "\n"
            "Each command explains its arguments with zovuz-tool COMMAND --help.\n";

@@ -53,6 +53,10 @@ int runReplay(const Args& args, Io& io);
 int runPlay(const Args& args, Io& io);
 int runPack(const Args& args, Io& io);
 int runRender(const Args& args, Io& io);
+int runCheck(const Args& args, Io& io);
+
+// Reads the number of "--cave N": a whole number, 0 or more.
+bool parseCaveOption(const std::string& text, int& cave);
 
 extern const char* const DecodeHelp;
 extern const char* const EncodeHelp;
@@ -61,5 +65,6 @@ extern const char* const ReplayHelp;
 extern const char* const PlayHelp;
 extern const char* const PackHelp;
 extern const char* const RenderHelp;
+extern const char* const CheckHelp;
 
 } // namespace zovuz::tool
