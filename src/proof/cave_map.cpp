@@ -2,36 +2,32 @@
 
 #include <algorithm>
 
+#include "cave/tiles.h"
+
 namespace zovuz::proof {
 
 namespace {
 
-Piece pieceOf(char letter)
+// What the set-up makes of a letter the edition reads, in the terms of the proofs.
+Piece pieceOf(const TileInfo& tile)
 {
-    switch (letter) {
-    case Tile::Earth: return Piece::Earth;
-    case Tile::Stone: return Piece::Stone;
-    case Tile::Diamond: return Piece::Diamond;
-    case Tile::Wall: return Piece::BrickWall;
-    case Tile::MagicWall: return Piece::MagicWall;
-    case Tile::SteelWall: return Piece::SteelWall;
-    case Tile::Exit: return Piece::Exit;
-    case Tile::Amoeba: return Piece::Amoeba;
-    case Tile::MagicStone: return Piece::MagicStone;
-    case Tile::GrowingWallH:
-    case Tile::GrowingWallV: return Piece::GrowingWall;
-    case Tile::Slime: return Piece::Slime;
-    case Tile::Fly: return Piece::Fly;
-    case Tile::FireflyDown:
-    case Tile::FireflyLeft:
-    case Tile::FireflyUp:
-    case Tile::FireflyRight: return Piece::Firefly;
-    case Tile::ButterflyDown:
-    case Tile::ButterflyLeft:
-    case Tile::ButterflyUp:
-    case Tile::ButterflyRight: return Piece::Butterfly;
-    case Tile::OldDog: return Piece::Dog;
-    default: return letter >= '1' && letter <= '9' ? Piece::Dog : Piece::Empty;
+    switch (tile.object) {
+    case Obj::Earth: return Piece::Earth;
+    case Obj::Stone: return Piece::Stone;
+    case Obj::Diamond: return Piece::Diamond;
+    case Obj::Wall: return tile.fall == Fall::Rounded ? Piece::BrickWall : Piece::MagicWall;
+    case Obj::SteelWall: return Piece::SteelWall;
+    case Obj::Exit: return Piece::Exit;
+    case Obj::Amoeba: return Piece::Amoeba;
+    case Obj::MagicStone: return Piece::MagicStone;
+    case Obj::GrowingWallH:
+    case Obj::GrowingWallV: return Piece::GrowingWall;
+    case Obj::Slime: return Piece::Slime;
+    case Obj::Fly: return Piece::Fly;
+    case Obj::Firefly: return Piece::Firefly;
+    case Obj::Butterfly: return Piece::Butterfly;
+    case Obj::Dog: return Piece::Dog;
+    default: return Piece::Empty;
     }
 }
 
@@ -43,11 +39,13 @@ CaveMap::CaveMap(const CaveRecord& cave, const Edition& edition)
     m_pieces.reserve(static_cast<std::size_t>(cellCount()));
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
+            // A letter the edition does not read is an empty cell.
             const char letter = cave.cell(x, y);
-            const Piece piece = edition.knowsLetter(letter) ? pieceOf(letter) : Piece::Empty;
+            const TileInfo* tile = knowsLetter(edition, letter) ? tileOf(letter) : nullptr;
+            const Piece piece = tile ? pieceOf(*tile) : Piece::Empty;
             m_pieces.push_back(piece);
             if (piece == Piece::Dog)
-                m_dogs.push_back({letter == Tile::OldDog ? 1 : letter - '0', {x, y}});
+                m_dogs.push_back({tile->dog, {x, y}});
         }
     }
 }
