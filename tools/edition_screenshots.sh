@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the older editions from the real programs under Xvfb: docs/start_099.png (the
 # start window of zovuz099b with its shipped game and that game's starting caves) and docs/start_0999.png (the
-# start window of zovuz0999b with its shipped collection). The pictures are cut from Xvfb's screen file.
+# start window of zovuz0999b with its shipped collection). The pictures are taken from the screen (xshot,
+# tools/xvfb_screen.sh).
 #
 # usage: tools/edition_screenshots.sh [BUILD-DIR]     (default: build/; the programs must be built)
 set -euo pipefail
@@ -25,7 +26,7 @@ picture() {
     xshot pointer 1023 767
     sleep 1
     # shellcheck disable=SC2086 # the geometry is four numbers
-    xshot grab "$screen_dir/Xvfb_screen0" $geometry "$out"
+    xshot grab $geometry "$out"
     echo "wrote $out"
     kill "$app"
     wait "$app" 2>/dev/null || true

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real program under Xvfb: docs/start.png (the start window with the
 # shipped collections), docs/first_cave.png (the starting-cave dialog of the first collection) and
-# docs/play.png (its first cave, a few steps into play). The keys go in through the X server (XTEST) as a
-# player's would; the pictures are cut from Xvfb's screen file.
+# docs/play.png (its first cave, a few steps into play). The keys go in through the X server as a player's
+# would, and the pictures are taken from the screen (xshot, tools/xvfb_screen.sh).
 #
 # usage: tools/screenshots.sh [BUILD-DIR]     (default: build/; the program must be built)
 set -euo pipefail
@@ -29,7 +29,7 @@ grab() {
     xshot pointer 1023 767
     sleep 0.3
     # shellcheck disable=SC2086 # the geometry is four numbers
-    xshot grab "$screen_dir/Xvfb_screen0" $1 "$2"
+    xshot grab $1 "$2"
     xshot pointer 512 300
     echo "wrote $2"
 }

@@ -10,7 +10,9 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont libasound2-dev
   libsdl2-dev       # the gamepad, through SDL2's game-controller interface
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libxtst6 python3
+  xvfb xauth python3
+  xdotool imagemagick  # the screenshot scripts: keys and windows through X, pictures taken with import
+  python3-xlib         # bench/startup_time.py waits for the start window to be mapped
   clang libclang-rt-14-dev
   fonts-dejavu-core
   man-db            # man --warnings renders the manual pages in the tests
