@@ -35,7 +35,7 @@ void runTicks(benchmark::State& state, const std::string& caveLine, int ticksPer
     GameView view;
     WalkingKeys keys(12);
     SeededRandom generator(1);
-    Engine engine(view, keys, generator);
+    Engine engine(view, keys, generator, Edition::current());
     int sinceSetUp = ticksPerCave;
     for (auto _ : state) {
         if (sinceSetUp == ticksPerCave || !engine.running()) {
@@ -70,7 +70,7 @@ std::string recordLongGame()
     GameView view;
     WalkingKeys keys(30);
     SeededRandom generator(7);
-    Engine engine(view, keys, generator);
+    Engine engine(view, keys, generator, Edition::current());
     engine.PaintCave(busyCaveLine());
     engine.setRecording(true);
     engine.Start();
@@ -92,7 +92,7 @@ void Replay7200Ticks(benchmark::State& state)
         GameView view;
         NoKeys keys;
         SeededRandom generator(1);
-        Engine engine(view, keys, generator);
+        Engine engine(view, keys, generator, Edition::current());
         engine.Replay(reader->caveLine(), *reader);
         engine.Start();
         while (engine.running())

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GameView view;
     NoKeys keys;
     SeededRandom generator(0);
-    Engine engine(view, keys, generator);
+    Engine engine(view, keys, generator, Edition::current());
     engine.Replay(reader.caveLine(), reader);
     engine.Start();
     // Each tick takes one line, so a replay can run no more ticks than the input has bytes.

@@ -90,7 +90,7 @@ using UniformSource = std::function<double()>;
 class CaveEditModel {
 public:
     // Without a random source the model seeds its own generator from the system.
-    explicit CaveEditModel(const Edition& edition = Edition::current(), UniformSource random = {});
+    explicit CaveEditModel(const Edition& edition, UniformSource random = {});
 
     // --- The cave -------------------------------------------------------
     // Makes `line` (without the collection's "---NN" suffix) the edited cave:

@@ -52,7 +52,7 @@ struct CaveEditorServices {
     Dialogs& dialogs;
     Hra& hra;                // test play
     CaveHandBack& handBack;  // where Zavřít with Ano puts the edited cave
-    const Edition& edition = Edition::current();
+    const Edition& edition;
     UniformSource random = {}; // random replacement; empty: seeded from the system
 };
 

@@ -37,7 +37,7 @@ constexpr int MaxDescriptionLength = 280; // the description box
 class CollectionModel : public CaveHandBack {
 public:
     // Starts with a new collection ("Nová").
-    explicit CollectionModel(const Edition& edition = Edition::current());
+    explicit CollectionModel(const Edition& edition);
 
     // --- State ------------------------------------------------------------
     int CaveCount() const { return m_caveCount; }

@@ -74,8 +74,7 @@ public:
     using CaveEditorOpener = std::function<void(const std::string& caveLine)>;
 
     // `dialogFolder` is where the open and save dialogs start.
-    frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition = Edition::current(),
-            QWidget* parent = nullptr);
+    frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition, QWidget* parent = nullptr);
     ~frmSada() override;
 
     void setCaveEditor(CaveEditorOpener opener) { m_openInCaveEditor = std::move(opener); }

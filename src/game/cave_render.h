@@ -11,6 +11,6 @@
 namespace zovuz {
 
 // Sets the cave line up as the game does and draws every cell at `cellSize` pixels.
-QImage renderCave(std::string_view caveLine, int cellSize, const Edition& edition = Edition::current());
+QImage renderCave(std::string_view caveLine, int cellSize, const Edition& edition);
 
 } // namespace zovuz

@@ -49,7 +49,7 @@ struct HraServices {
     Dialogs& dialogs;
     MIDISynth& midi;
     RandomSource& random;
-    const Edition& edition = Edition::current();
+    const Edition& edition;
     QString programFolder; // where recordings are saved first; empty: the executable's folder
     int cellSize = 0;      // 0: chosen from the screen
 };

@@ -50,7 +50,7 @@ namespace zovuz {
 
 class Engine {
 public:
-    Engine(GameView& view, KeyState& keys, RandomSource& generator, const Edition& edition = Edition::current());
+    Engine(GameView& view, KeyState& keys, RandomSource& generator, const Edition& edition);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 

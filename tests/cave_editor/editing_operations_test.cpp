@@ -58,7 +58,7 @@ TEST(EditMenu, RandomItemsFollowTheCountOfTheRightLetter)
 
 TEST(EditMenu, CaptionsNameTheTwoChoicesByTheirTooltips)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     EditMenu menu = model.editMenu();
     EXPECT_EQ(menu.replaceCaption, "Nahradit 'Prázdno' za 'Drahokam'");
     EXPECT_EQ(menu.borderCaption, "Vyrobit okraj z 'Drahokam'");
@@ -192,7 +192,7 @@ TEST(RandomReplace, ReplacesTheAskedNumberOfDifferentCells)
 
 TEST(RandomReplace, SystemRandomReplacesExactlyTheAskedNumber)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(Rows(20, std::string(40, 'D'))));
     model.choose(Entry::Diamond, Buttons::Right);
     model.choose(Entry::Amoeba, Buttons::Left);
@@ -235,7 +235,7 @@ TEST(Border, OfSteelWallCountsFiftySixCellsOnTheSmallestCave)
 
 TEST(Statistics, ReportOfTheNewCave)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(NewCaveLine());
     EXPECT_EQ(model.statisticsText(), "V této komnatě se nachází :\r\n"
                                       "   000× Prázdno (00,00%)\r\n"
@@ -272,7 +272,7 @@ TEST(Statistics, CountsAndSharesWithTheirPatterns)
         Rows rows(c.height, std::string(c.width, '.'));
         for (int i = 0; i < c.diamonds; ++i)
             rows[i / c.width][i % c.width] = 'D';
-        CaveEditModel model;
+        CaveEditModel model(Edition::current());
         model.OpenCave(lineOf(rows));
         EXPECT_NE(model.statisticsText().find(c.line), std::string::npos) << model.statisticsText();
     }

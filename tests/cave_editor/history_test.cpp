@@ -189,7 +189,7 @@ TEST(Restore, BringsBackTheCaveAsItWasOpened)
 TEST(Restore, TheOriginalIsTheCaveAsTheEditorOpenedIt)
 {
     // an 81-wide line is restored as the 80-wide cave the editor opened
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(Rows(11, std::string(81, 'R'))));
     click(model, 0, 0, Buttons::Right);
     model.restoreOriginal();

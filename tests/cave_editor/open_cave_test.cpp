@@ -31,7 +31,7 @@ TEST(OpenCave, BringsTheSizeIntoTheEditorsLimits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CaveEditModel model;
+        CaveEditModel model(Edition::current());
         model.OpenCave(lineOf(filled(c.width, c.height, 'A')));
         EXPECT_EQ(model.width(), c.openedWidth);
         EXPECT_EQ(model.height(), c.openedHeight);
@@ -56,7 +56,7 @@ TEST(OpenCave, An81WideCaveLosesItsLastColumnForGood)
     Rows rows = filled(81, 11, ';');
     rows[3][80] = 'D';
     rows[3][79] = 'R';
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(rows));
     EXPECT_EQ(model.cell(79, 3), 'R');
     EXPECT_EQ(model.cell(80, 3), '.');
@@ -67,7 +67,7 @@ TEST(OpenCave, An81WideCaveLosesItsLastColumnForGood)
 
 TEST(OpenCave, TheNewCaveComesBackUnchanged)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(NewCaveLine());
     EXPECT_EQ(model.caveLine(), NewCaveLine());
     EXPECT_EQ(cp1250ToUtf8(model.formality().name), "Nepojmenovaná");
@@ -79,7 +79,7 @@ TEST(OpenCave, TheNewCaveComesBackUnchanged)
 
 TEST(OpenCave, ACaveOfTheEditorsSmallestSizeNeedsNoScrolling)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(smallCave({})));
     EXPECT_EQ(model.hScrollMax(), 0);
     EXPECT_EQ(model.vScrollMax(), 0);
@@ -88,7 +88,7 @@ TEST(OpenCave, ACaveOfTheEditorsSmallestSizeNeedsNoScrolling)
 TEST(OpenCave, UnknownLettersStayAndAreWrittenBack)
 {
     Rows rows = smallCave({"?; #"});
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(rows));
     EXPECT_EQ(rowsOf(ParseCave(model.caveLine())), rows);
 }
@@ -97,7 +97,7 @@ TEST(OpenCave, ALineThatEndsEarlyOpensWithBlankCells)
 {
     std::string line = lineOf(smallCave({"DDD"}));
     line.resize(line.size() - 19 * 11 + 2); // only the first two cells
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(line);
     EXPECT_EQ(model.cell(0, 0), 'D');
     EXPECT_EQ(model.cell(1, 0), 'D');
@@ -114,7 +114,7 @@ TEST(OpenCave, PaletteShowsTheLastFacingsMetColumnByColumn)
         ".......1",
         "Q..U..E.",
     });
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.setDog(5);
     model.choose(Entry::Stone, Buttons::Left);
     model.choose(Entry::Amoeba, Buttons::Right);
@@ -136,7 +136,7 @@ TEST(OpenCave, PaletteShowsTheLastFacingsMetColumnByColumn)
 
 TEST(OpenCave, ACaveWithoutCreaturesKeepsThePaletteFacings)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.setFireflyFacing(2);
     model.setButterflyFacing(1);
     model.setGrowingWall(2);
@@ -156,7 +156,7 @@ TEST(OpenCave, FillsThePropertyBoxesWithTheirPatterns)
     cave.MagicWallTime = 5;
     cave.AmoebaTime = 150;
     cave.SlimePermeability = 4;
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(CaveToLine(cave));
     EXPECT_EQ(model.propertyText(PropertyBox::Cas), "007");
     EXPECT_EQ(model.propertyText(PropertyBox::Treba), "045");
@@ -181,7 +181,7 @@ TEST(OpenCave, EditionWithoutSlimeReadsAndWritesItsOwnLines)
 
 TEST(OpenCave, StartsAFreshHistory)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(NewCaveLine());
     click(model, 3, 3, Buttons::Left);
     ASSERT_TRUE(model.canUndo());

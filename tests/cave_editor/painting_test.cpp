@@ -56,7 +56,7 @@ TEST(Painting, ClickPaintsWithTheChoiceOfItsButtonState)
     };
     for (const PaintCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CaveEditModel model;
+        CaveEditModel model(Edition::current());
         model.OpenCave(lineOf(smallCave(c.before)));
         c.setUp(model);
         click(model, c.x, c.y, c.buttons);
@@ -68,7 +68,7 @@ TEST(Painting, ClickPaintsWithTheChoiceOfItsButtonState)
 
 TEST(Painting, CellsOutsideTheCavePaintNothing)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(smallCave({})));
     model.choose(Entry::Stone, Buttons::Left);
     const std::pair<int, int> outside[] = {{-1, 5}, {5, -1}, {-2, -2}, {19, 5}, {5, 11}, {21, 0}};
@@ -87,7 +87,7 @@ TEST(Painting, CellsOutsideTheCavePaintNothing)
 
 TEST(Painting, DragPaintsEachReportedCellAndIsOneUndoStep)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(smallCave({";;;;;;"})));
     model.choose(Entry::Amoeba, Buttons::Left);
     model.mouseDown(0, 0, Buttons::Left);
@@ -107,7 +107,7 @@ TEST(Painting, DragPaintsEachReportedCellAndIsOneUndoStep)
 
 TEST(Painting, ARightDragWithTheDogMovesItAlongTheWay)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(smallCave({"2;;;"})));
     model.choose(Entry::Dog, Buttons::Right);
     model.setDog(2);
@@ -120,7 +120,7 @@ TEST(Painting, ARightDragWithTheDogMovesItAlongTheWay)
 
 TEST(Palette, StartsWithDiamondLeftEmptyRightAndTheDefaultLetters)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     EXPECT_EQ(model.choice(Buttons::Left), Entry::Diamond);
     EXPECT_EQ(model.choice(Buttons::Right), Entry::Empty);
     for (int b : {Buttons::None, Buttons::LeftAndRight, Buttons::Middle})
@@ -134,7 +134,7 @@ TEST(Palette, StartsWithDiamondLeftEmptyRightAndTheDefaultLetters)
 
 TEST(Palette, ChoosingChangesOnlyThePressedButtonsChoice)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     EXPECT_FALSE(model.choose(Entry::Diamond, Buttons::Left)) << "already the left choice";
     EXPECT_FALSE(model.choose(Entry::Stone, Buttons::Middle));
     EXPECT_FALSE(model.choose(14, Buttons::Left)) << "there is no entry 14";
@@ -167,12 +167,12 @@ TEST(Palette, ChangeableEntriesTakeTheLettersOfTheirMenus)
         {[](CaveEditModel& m) { m.setFireflyFacing(4); }, Entry::Firefly, 'F'},
     };
     for (const Case& c : cases) {
-        CaveEditModel model;
+        CaveEditModel model(Edition::current());
         c.pick(model);
         EXPECT_EQ(model.letterOf(c.entry), c.letter);
     }
 
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.setDog(7);
     EXPECT_EQ(model.CurrentDog(), 7);
     EXPECT_EQ(model.tooltipOf(Entry::Dog), "Zovuz 7");
@@ -183,7 +183,7 @@ TEST(Palette, ChangeableEntriesTakeTheLettersOfTheirMenus)
 
 TEST(Palette, ChangingAFacingLeavesPaintedCellsAlone)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(smallCave({"FFF"})));
     model.choose(Entry::Firefly, Buttons::Left);
     model.setFireflyFacing(1);
@@ -204,7 +204,7 @@ TEST(Palette, ButtonStateFromTheMouse)
 
 TEST(Palette, ResetReturnsToTheNewWindowsPaletteAndKeepsTheCave)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(smallCave({"Q;V"})));
     model.choose(Entry::Amoeba, Buttons::Left);
     model.choose(Entry::Stone, Buttons::Right);

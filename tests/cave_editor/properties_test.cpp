@@ -32,7 +32,7 @@ TEST(PropertyStrip, LeavingABoxClampsRoundsAndRewritesIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " into box " + std::to_string(int(c.box)));
-        CaveEditModel model;
+        CaveEditModel model(Edition::current());
         model.OpenCave(NewCaveLine());
         EXPECT_EQ(model.commitProperty(c.box, c.typed), c.shown);
         EXPECT_EQ(model.propertyText(c.box), c.shown);
@@ -59,7 +59,7 @@ TEST(PropertyStrip, BoxSpecsGiveTypingLimitsAndSelection)
 
 TEST(PropertyStrip, AnUnchangedValueMakesNoUndoStep)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(NewCaveLine());
     model.commitProperty(PropertyBox::Cas, "150");
     EXPECT_FALSE(model.canUndo());
@@ -100,7 +100,7 @@ TEST(PropertiesDialog, OkClampsTheSizeAndRewritesTheBoxes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.height);
-        CaveEditModel model;
+        CaveEditModel model(Edition::current());
         model.OpenCave(NewCaveLine());
         FormalityFields fields = model.formality();
         fields.width = c.width;
@@ -115,7 +115,7 @@ TEST(PropertiesDialog, OkClampsTheSizeAndRewritesTheBoxes)
 
 TEST(PropertiesDialog, NarrowingRemovesCellsForGoodAndWideningShowsEmptyOnes)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(lineOf(Rows(11, std::string(25, 'A'))));
     ASSERT_EQ(model.amoebaCount(), 25 * 11);
     FormalityFields fields = model.formality();
@@ -133,7 +133,7 @@ TEST(PropertiesDialog, NarrowingRemovesCellsForGoodAndWideningShowsEmptyOnes)
 
 TEST(PropertiesDialog, OkTakesNameDescriptionAndTileSetCutToWhatALineHolds)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(NewCaveLine());
     FormalityFields fields = model.formality();
     fields.name = std::string(250, 'n');
@@ -157,7 +157,7 @@ TEST(PropertiesDialog, OkTakesNameDescriptionAndTileSetCutToWhatALineHolds)
 
 TEST(PropertiesDialog, StornoKeepsTheTypedFieldsButNotTheCave)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(NewCaveLine());
     const CaveRecord before = model.cave();
     FormalityFields typed = model.formality();
@@ -176,7 +176,7 @@ TEST(PropertiesDialog, StornoKeepsTheTypedFieldsButNotTheCave)
 
 TEST(PropertiesDialog, OkWithNothingChangedMakesNoUndoStep)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(NewCaveLine());
     model.VlOK_Click(model.formality());
     EXPECT_FALSE(model.canUndo());
@@ -185,7 +185,7 @@ TEST(PropertiesDialog, OkWithNothingChangedMakesNoUndoStep)
 
 TEST(PropertiesDialog, TileSetChangeIsOneUndoableStep)
 {
-    CaveEditModel model;
+    CaveEditModel model(Edition::current());
     model.OpenCave(NewCaveLine());
     FormalityFields fields = model.formality();
     fields.tileSet = 5;

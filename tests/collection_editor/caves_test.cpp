@@ -16,7 +16,7 @@ using Marks = std::set<int>;
 
 TEST(NewCollection, HoldsOneNewCaveAndTheDefaultTexts)
 {
-    CollectionModel model;
+    CollectionModel model(Edition::current());
     EXPECT_EQ(model.CaveCount(), 1);
     EXPECT_EQ(model.CurCave(), 1);
     EXPECT_EQ(model.caveLine(1), NewCaveLine());
@@ -181,7 +181,7 @@ TEST(Delete, AsksAndClosesTheGap)
 
 TEST(Delete, TheOnlyCaveStaysWithoutAQuestion)
 {
-    CollectionModel model;
+    CollectionModel model(Edition::current());
     ScriptedDialogs dialogs;
     EXPECT_FALSE(model.deleteSelected(dialogs));
     EXPECT_TRUE(dialogs.shown.empty());
@@ -265,7 +265,7 @@ TEST(Select, StaysWithinTheCaves)
 
 TEST(Boxes, NameAndAuthorHold190BytesAndTheDescription280)
 {
-    CollectionModel model;
+    CollectionModel model(Edition::current());
     model.setName(std::string(250, 'n'));
     model.setAuthor(std::string(191, 'a'));
     model.setDescription(std::string(300, 'd'));
@@ -290,7 +290,7 @@ TEST(Boxes, OnlyAChangedTextSetsTheChangedMark)
         {"new description", [](CollectionModel& m) { m.setDescription(""); }, true},
     };
     for (const Case& c : cases) {
-        CollectionModel model;
+        CollectionModel model(Edition::current());
         c.edit(model);
         EXPECT_EQ(model.isChanged(), c.changed) << c.name;
     }
@@ -307,7 +307,7 @@ TEST(Boxes, LeavingThePointsBoxRewritesItWithFiveDigits)
         {"12.7", "00013"}, {"99999", "99999"}, {"123456", "99999"}, {" 42x", "00042"},
     };
     for (const Case& c : cases) {
-        CollectionModel model;
+        CollectionModel model(Edition::current());
         EXPECT_EQ(model.commitPoints(c.typed), c.shown) << c.typed;
         EXPECT_EQ(model.pointsText(), c.shown);
         EXPECT_TRUE(model.isChanged()) << "leaving the box sets the changed mark";
@@ -327,7 +327,7 @@ TEST(Congratulation, AnEmptyOrCancelledAnswerKeepsTheOldText)
         {std::string("Výborně, vyhrál jsi!"), "Výborně, vyhrál jsi!", true},
     };
     for (const Case& c : cases) {
-        CollectionModel model;
+        CollectionModel model(Edition::current());
         ScriptedDialogs dialogs;
         dialogs.congratulations = {c.answer};
         model.editCongratulation(dialogs);
@@ -356,8 +356,8 @@ TEST(EditRoundTrip, TheCaveHandedBackReplacesTheEditedOne)
 
 TEST(EditRoundTrip, ThroughTheCaveEditor)
 {
-    CollectionModel collection;
-    CaveEditModel editor;
+    CollectionModel collection(Edition::current());
+    CaveEditModel editor(Edition::current());
     editor.OpenCave(collection.beginEdit());
     FormalityFields fields = editor.formality();
     fields.name = utf8ToCp1250("Vlastní");

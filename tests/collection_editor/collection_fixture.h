@@ -87,7 +87,7 @@ private:
 inline CollectionModel openedModel(const Collection& c, const std::string& path)
 {
     EXPECT_TRUE(writeCollection(path, c).ok);
-    CollectionModel model;
+    CollectionModel model{Edition::current()};
     EXPECT_EQ(model.OpenColl(path), std::nullopt);
     return model;
 }

@@ -73,7 +73,7 @@ TEST(Open, AFileThatCannotBeReadOrHoldsNoCaveKeepsTheCollection)
          "Soubor '" + folder.file("header-only.tp") + "' neobsahuje žádnou komnatu, není to sada komnat."},
     };
     for (const auto& c : cases) {
-        CollectionModel model;
+        CollectionModel model(Edition::current());
         model.setAuthor("Já");
         EXPECT_EQ(model.OpenColl(c.path), c.message);
         EXPECT_EQ(model.author(), "Já");
@@ -87,7 +87,7 @@ TEST(Open, AGapInTheCaveNumbersGetsANewCave)
     TempFolder folder;
     writeLines(folder.file("gap.tp"),
                {"DSadaAC", "BTy", "5", namedCave("Jedna") + "---01", namedCave("Tri") + "---03", "Konec"});
-    CollectionModel model;
+    CollectionModel model(Edition::current());
     ASSERT_EQ(model.OpenColl(folder.file("gap.tp")), std::nullopt);
     EXPECT_EQ(namesOf(model), (Names{"Jedna", "Nepojmenovaná", "Tri"}));
     EXPECT_EQ(marksOf(model), (Marks{1, 3}));
@@ -99,7 +99,7 @@ TEST(Open, AFileThatEndsWithItsLastCaveKeepsThatCave)
     // files made without a congratulation line end with their last cave
     TempFolder folder;
     writeLines(folder.file("bare.tp"), {"DSadaA", "BTy", "1500", namedCave("A") + "---01", namedCave("B") + "---02"});
-    CollectionModel model;
+    CollectionModel model(Edition::current());
     ASSERT_EQ(model.OpenColl(folder.file("bare.tp")), std::nullopt);
     EXPECT_EQ(namesOf(model), (Names{"A", "B"}));
     EXPECT_EQ(model.Congratulation(), namedCave("B") + "---02");
@@ -132,7 +132,7 @@ TEST(SaveAndOpen, RoundTripsKeepEverything)
         dialogs.savePaths = {folder.file("second.tp")};
         ASSERT_TRUE(model.saveAsCommand(dialogs));
 
-        CollectionModel reopened;
+        CollectionModel reopened(Edition::current());
         ASSERT_EQ(reopened.OpenColl(folder.file("second.tp")), std::nullopt);
         EXPECT_EQ(namesOf(reopened), caveNames(c.caves));
         EXPECT_EQ(marksOf(reopened), c.marks);
@@ -158,7 +158,7 @@ TEST(Save, NinetyNineCavesAreWrittenAsEntries01To99WithTheMarkOfCave99)
 TEST(Save, WithoutAPathAsksForOneAndACancelledDialogSavesNothing)
 {
     TempFolder folder;
-    CollectionModel model;
+    CollectionModel model(Edition::current());
     model.addNewCave();
     ScriptedDialogs dialogs;
     dialogs.savePaths = {""};
@@ -248,7 +248,7 @@ TEST(LeaveQuestion, NothingUnsavedIsDroppedWithoutConsent)
         const std::string own = folder.file("own.tp");
         const std::string other = folder.file("other.tp");
         ASSERT_TRUE(writeCollection(other, collectionOf({"Cizí"})).ok);
-        CollectionModel model;
+        CollectionModel model(Edition::current());
         model.setName("Moje");
         if (c.hasPath) {
             ASSERT_TRUE(model.SaveColl(own).ok);
@@ -299,7 +299,7 @@ TEST(LeaveQuestion, NothingUnsavedIsDroppedWithoutConsent)
 
 TEST(OpenCommand, ACancelledOpenDialogChangesNothing)
 {
-    CollectionModel model;
+    CollectionModel model(Edition::current());
     ScriptedDialogs dialogs;
     dialogs.openPaths = {""};
     EXPECT_FALSE(model.openCommand(dialogs));
@@ -310,7 +310,7 @@ TEST(OpenCommand, ACancelledOpenDialogChangesNothing)
 TEST(OpenCommand, AFailedReadIsShownAndTheCollectionStays)
 {
     TempFolder folder;
-    CollectionModel model;
+    CollectionModel model(Edition::current());
     model.addNewCave();
     ScriptedDialogs dialogs;
     dialogs.saveAnswers = {Answer::Ne};

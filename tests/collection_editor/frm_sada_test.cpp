@@ -83,7 +83,7 @@ struct SadaRig {
 
     SadaRig()
     {
-        sada = std::make_unique<frmSada>(dialogs, folder.path());
+        sada = std::make_unique<frmSada>(dialogs, folder.path(), Edition::current());
         closed = std::make_unique<QSignalSpy>(sada.get(), &frmSada::closed);
         sada->setCaveEditor([this](const std::string& line) {
             editorCalls.push_back({line, sada->loadingWindow().isVisible()});

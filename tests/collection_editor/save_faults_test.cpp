@@ -64,7 +64,7 @@ private slots:
 
         // The collection open in the editor, grown by three caves: far past the child's limit of 1 KiB.
         ScriptedDialogs dialogs;
-        frmSada sada(dialogs, folder.path());
+        frmSada sada(dialogs, folder.path(), Edition::current());
         sada.show();
         QVERIFY(sada.openFile(path));
         for (int n = 0; n < 3; ++n)

@@ -38,7 +38,7 @@ private slots:
         QTemporaryDir other;
         writeCollection(other.path(), QStringLiteral("b.tp"), CollectionSketch{"Jiná sada"});
         rig.open();
-        frmSada sada(rig.dialogs, rig.start->defaultCollFolder());
+        frmSada sada(rig.dialogs, rig.start->defaultCollFolder(), Edition::current());
         connectStartWindow(*rig.start, sada);
 
         rig.dialogs.answerFolder(other.path());
@@ -76,7 +76,7 @@ private slots:
     {
         StartRig rig;
         rig.open();
-        frmSada sada(rig.dialogs, rig.start->defaultCollFolder());
+        frmSada sada(rig.dialogs, rig.start->defaultCollFolder(), Edition::current());
         connectStartWindow(*rig.start, sada);
         rig.button("Command2")->click();
         sada.addNewCave();

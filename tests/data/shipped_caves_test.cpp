@@ -80,7 +80,7 @@ ReplayOutcome replay(ReplayReader& reader)
     GameView view;
     NoKeys keys;
     SeededRandom generator(0);
-    Engine engine(view, keys, generator);
+    Engine engine(view, keys, generator, Edition::current());
     engine.Replay(reader.caveLine(), reader);
     engine.Start();
     while (engine.running())

@@ -45,7 +45,7 @@ class RenderTest : public QObject {
 private slots:
     void theWholeCaveIsDrawnAtSetUp()
     {
-        const QImage image = renderCave(caveLine(smallCave()), 20);
+        const QImage image = renderCave(caveLine(smallCave()), 20, Edition::current());
         QCOMPARE(image.size(), QSize(5 * 20, 4 * 20));
         QVERIFY(cellShows(image, 0, 0, 20, steelElement(5)));
         QVERIFY(cellShows(image, 1, 1, 20, dogElement(DogPose::Front)));

@@ -84,7 +84,7 @@ TEST(RandomCaves, StayConsistentAndReplayExactly)
         GameView silent;
         ManualKeys keys;
         SeededRandom generator(seed);
-        Engine game(silent, keys, generator);
+        Engine game(silent, keys, generator, Edition::current());
         game.PaintCave(caveLine(cave, settings));
         game.setRecording(true);
         game.Start();
@@ -105,7 +105,7 @@ TEST(RandomCaves, StayConsistentAndReplayExactly)
         GameView silentReplay;
         NoKeys noKeys;
         SeededRandom unused(0);
-        Engine replay(silentReplay, noKeys, unused);
+        Engine replay(silentReplay, noKeys, unused, Edition::current());
         LineSource lines;
         const std::vector<std::string> tickLines = tickLinesOf(game.RecordBuffer());
         lines.lines.assign(tickLines.begin(), tickLines.end());

@@ -182,7 +182,7 @@ TEST(Replay, RecordedRandomGameReplaysToTheSameState)
     RecordingView view;
     ManualKeys keys;
     SeededRandom generator(20261212);
-    Engine game(view, keys, generator);
+    Engine game(view, keys, generator, Edition::current());
     game.PaintCave(caveLine(BusyCave, settings));
     game.setRecording(true);
     game.Start();
@@ -212,7 +212,7 @@ TEST(Replay, RecordedRandomGameReplaysToTheSameState)
     RecordingView replayView;
     NoKeys noKeys;
     SeededRandom unused(1);
-    Engine replay(replayView, noKeys, unused);
+    Engine replay(replayView, noKeys, unused, Edition::current());
     replay.Replay(reader.caveLine(), reader);
     replay.Start();
     for (int i = 0; i < ticks && replay.running(); ++i)

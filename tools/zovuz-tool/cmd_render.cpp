@@ -70,7 +70,7 @@ int runRender(const Args& args, Io& io)
     const std::string line = FetchCaveLine(path, cave);
     if (line.empty())
         return fail(io, "no cave " + std::to_string(cave) + " in " + path);
-    const QImage picture = renderCave(line, cell);
+    const QImage picture = renderCave(line, cell, Edition::current());
     if (!picture.save(QString::fromLocal8Bit(out.c_str()), "PNG"))
         return fail(io, "cannot write " + out);
     io.out << out << ": " << picture.width() << 'x' << picture.height() << '\n';

@@ -66,7 +66,7 @@ struct TestGame {
     RecordingView view;
     ManualKeys keys;
     ScriptedRandom random;
-    Engine engine{view, keys, random};
+    Engine engine{view, keys, random, Edition::current()};
     LineSource lines;
 
     PlayField& f() { return engine.field(); }
