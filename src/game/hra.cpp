@@ -225,20 +225,12 @@ void Hra::setRestartAreaColour(const QColor& colour)
 
 long long Hra::Body() const
 {
-    return m_engine.field().Body;
+    return m_engine.points();
 }
 
 void Hra::setBody(long long points)
 {
-    // The play field keeps the points in an int; beyond its range they stop instead of wrapping around.
-    constexpr long long Limit = 2'000'000'000;
-    m_engine.field().Body = static_cast<int>(std::clamp(points, -Limit, Limit));
-    showPoints();
-}
-
-void Hra::showPoints()
-{
-    m_statusRow->showCounter(Counter::Points, Body());
+    m_engine.setPoints(points);
 }
 
 bool Hra::replayMode() const
@@ -339,11 +331,6 @@ void Hra::showMessage(const std::string& text, Colour colour)
 
 void Hra::showCounter(Counter counter, int value)
 {
-    if (counter == Counter::Time) {
-        // The last step of the clock can pass the limit by a fraction of a second: never show a negative time.
-        value = std::max(value, 0);
-        m_shownTime = value;
-    }
     m_statusRow->showCounter(counter, value);
 }
 

@@ -122,7 +122,7 @@ public:
     SpriteId slotPicture(int slot) const { return m_slots.picture(slot); }
     CaveViewport* viewport() const { return m_viewport; }
     DogPanel* dogPanel() const { return m_dogPanel; }
-    int bonusPerSecond() const { return m_bonus; }
+    int bonusPerSecond() const { return m_engine.countdownBonus(); }
 
 signals:
     // Test play: a restart asks the cave editor to start the test again.
@@ -179,7 +179,6 @@ private:
     // The MENU button's restart item: its caption and whether it may be chosen now.
     void setUpRestartItem();
     void setRestartAreaColour(const QColor& colour);
-    void showPoints();
 
     // Set-up around the engine's PaintCave (hra_flow.cpp).
     void beginSetUp();
@@ -235,9 +234,6 @@ private:
     DogPanel* m_dogPanel = nullptr;
     StartPanel* m_startPanel = nullptr;
     QMenu* m_popupM = nullptr;
-
-    int m_shownTime = 0; // the number in the time label
-    int m_bonus = 0;     // points per second of the countdown
 };
 
 } // namespace zovuz

@@ -22,7 +22,7 @@
 #include "game/message_bar.h"
 #include "game/midi_synth.h"
 #include "game/start_panel.h"
-#include "rules/win_countdown.h"
+#include "rules/restart_cost.h"
 
 namespace zovuz {
 
@@ -138,7 +138,7 @@ void Hra::tmrHraTimer()
 
 void Hra::clickRestartButton()
 {
-    if (replayMode() || testPlayMode() || Body() >= 500) {
+    if (replayMode() || testPlayMode() || restartAffordable(Body())) {
         restart();
         return;
     }
@@ -159,8 +159,8 @@ void Hra::restart()
         closeReplayFile();
         Replay();
     } else {
-        // The menu item does not ask for the 500 points: the points may go below zero.
-        setBody(Body() - 500);
+        // The menu item does not ask whether the points can pay: they may go below zero.
+        setBody(pointsAfterRestart(Body()));
         OpenCave(Cave);
     }
 }
@@ -195,14 +195,14 @@ void Hra::clickMenuButton()
 
 void Hra::setUpRestartItem()
 {
-    // A test play restarts for nothing; a game costs 500 points and is refused below them.
-    const char* caption = HraText::MenuRestartTest;
+    // A test play restarts for nothing; a game pays, and is refused when the points cannot pay.
+    QString caption = QString::fromUtf8(HraText::MenuRestartTest);
     bool allowed = true;
     if (!testPlayMode()) {
-        allowed = Body() >= 500;
-        caption = allowed ? HraText::MenuRestartCosts : HraText::MenuRestartRefused;
+        allowed = restartAffordable(Body());
+        caption = allowed ? menuRestartCostsText() : menuRestartRefusedText();
     }
-    m_restartItem->setText(QString::fromUtf8(caption));
+    m_restartItem->setText(caption);
     m_restartItem->setEnabled(allowed);
 }
 
@@ -223,9 +223,7 @@ void Hra::resumeAfterModal()
 
 void Hra::tmrMsgTimer()
 {
-    const PlayField& f = m_engine.field();
-    // The time is out once the clock has stopped, as the clock itself decides.
-    if (!(f.ElapsedTime < f.TimeLimit))
+    if (m_engine.timeIsOut())
         ShowMessage(QString::fromUtf8(HraText::TimeOut), Qt::white);
     else
         ShowMessage(QString(), Qt::black);
@@ -241,12 +239,6 @@ void Hra::WinGame()
     m_tmrHra.stop();
     if (m_startPanel->chkRec()->isChecked() && !m_engine.replaying())
         saveRecording();
-    const PlayField& f = m_engine.field();
-    int liveDogs = 0;
-    for (int n = 1; n <= f.DogCount; ++n)
-        if (f.Dogs[static_cast<std::size_t>(n)].Alive)
-            ++liveDogs;
-    m_bonus = countdownBonus(m_edition, liveDogs);
     m_tmrSeconds.start();
     ++Cave;
 }
@@ -254,18 +246,7 @@ void Hra::WinGame()
 void Hra::tmrSecondsTimer()
 {
     // A win with no whole second left pays nothing and goes on at once.
-    if (m_shownTime <= 0) {
-        finishCountdown();
-        return;
-    }
-    const CountdownStep step = countdownStep(m_edition, m_shownTime, static_cast<int>(Body()), m_bonus);
-    if (step.beat)
-        m_midi.NoteOn(m_edition.countdownNote, PercussionChannel, CountdownVelocity);
-    showCounter(Counter::Time, step.timeShown);
-    setBody(step.points);
-    if (step.beat)
-        m_midi.NoteOff(m_edition.countdownNote, PercussionChannel);
-    if (m_shownTime <= 0)
+    if (!m_engine.payCountdownSecond() || m_engine.shownTime() <= 0)
         finishCountdown();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "rules/restart_cost.h"
+
 namespace zovuz {
 
 QString formatCounter(long long value, int digits)
@@ -12,10 +14,20 @@ QString formatCounter(long long value, int digits)
 
 QString restartRefusalText(long long body)
 {
-    const long long missing = 500 - body;
+    const long long missing = pointsMissingForRestart(body);
     const char* suffix = missing == 1 ? "" : (missing >= 2 && missing <= 4 ? "y" : "ů");
-    return QString::fromUtf8("Nelze restartovat, restartování stojí 500 bodů! Chybí ti ještě ")
+    return QString::fromUtf8("Nelze restartovat, restartování stojí %1 bodů! Chybí ti ještě ").arg(RestartCost)
            + QString::number(missing) + QStringLiteral(" bod") + QString::fromUtf8(suffix) + QLatin1Char('.');
+}
+
+QString menuRestartCostsText()
+{
+    return QString::fromUtf8("Restartovat komnatu (odečte %1 bodů)").arg(RestartCost);
+}
+
+QString menuRestartRefusedText()
+{
+    return QString::fromUtf8("Nelze restartovat, nemáš %1 bodů!").arg(RestartCost);
 }
 
 QString commentTooLongText(int excess)

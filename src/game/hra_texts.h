@@ -10,8 +10,11 @@ namespace zovuz {
 // zeros ("-00200"), and a number too long for the pattern shows all its digits.
 QString formatCounter(long long value, int digits);
 
-// The refusal of the restart button when `body` points are fewer than the 500 a restart costs.
+// The refusal of the restart button when `body` points cannot pay a restart.
 QString restartRefusalText(long long body);
+// The MENU button's restart item in a game: with its price, or refused.
+QString menuRestartCostsText();
+QString menuRestartRefusedText();
 
 namespace HraText {
 inline constexpr const char* WindowTitle = "Zovuz";
@@ -23,8 +26,6 @@ inline constexpr const char* Start = "    Start";
 inline constexpr const char* StartSpaced = "S T A R T";
 inline constexpr const char* MenuButton = "MENU";
 inline constexpr const char* MenuRestartTest = "Restartovat";
-inline constexpr const char* MenuRestartCosts = "Restartovat komnatu (odečte 500 bodů)";
-inline constexpr const char* MenuRestartRefused = "Nelze restartovat, nemáš 500 bodů!";
 inline constexpr const char* RecordTip = "Zaznamenat hru";
 inline constexpr const char* MenuRestart = "Restartovat hru";
 inline constexpr const char* MenuQuit = "Skončit hru?";

@@ -2,6 +2,8 @@
 // after the pass; here, for each amoeba cell the final pass meets, the amoeba turns to stone once it has grown
 // too large, or into diamonds when it had nowhere to grow in this tick. At the end of the tick it speeds up.
 
+#include <cassert>
+
 #include "rules/engine.h"
 
 namespace zovuz {
@@ -17,6 +19,7 @@ bool reachedSizeLimit(int count, int width, int height) { return 22 * count >= 5
 
 void Engine::AmoebaFinalStep(int x, int y)
 {
+    assert(m_field.inside(x, y));
     PlayField& f = m_field;
     if (f.AmoebaState == AmoebaStone) {
         f.obj(x, y) = Obj::Stone;

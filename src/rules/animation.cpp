@@ -1,6 +1,7 @@
 // The state side of the animation step (Animace: animated slots, the magic wall's clock, the exit) and the
 // idle animation of a dog that stands still.
 
+#include <cassert>
 #include <cmath>
 
 #include "rules/engine.h"
@@ -75,6 +76,7 @@ void Engine::Animace()
 void Engine::idleAnimation()
 {
     PlayField& f = m_field;
+    assert(f.activeDog().Alive);
     ++f.IdleTicks;
     if (f.IdleTicks == 2)
         showDogPicture(DogPicture::Front);

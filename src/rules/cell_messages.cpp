@@ -2,6 +2,7 @@
 // shows its text. A cell holds one message, the one placed last, as a grid of message numbers would keep it.
 
 #include <algorithm>
+#include <cassert>
 
 #include "rules/engine.h"
 
@@ -24,6 +25,7 @@ void Engine::setCellMessages(std::vector<CellMessage> messages)
 
 void Engine::showCellMessage(int x, int y)
 {
+    assert(m_field.inside(x, y));
     const auto at = std::find_if(m_cellMessages.begin(), m_cellMessages.end(),
                                  [&](const CellMessage& m) { return m.x == x && m.y == y; });
     if (at == m_cellMessages.end())

@@ -6,6 +6,7 @@
 // the final pass, which also divides the heading back.
 
 #include <array>
+#include <cassert>
 
 #include "rules/engine.h"
 
@@ -84,6 +85,7 @@ bool touchesDogOrAmoeba(const PlayField& f, int x, int y)
 
 void Engine::Potvory(int ix, int iy)
 {
+    assert(m_field.inside(ix, iy));
     PlayField& f = m_field;
     const int heading = f.dir(ix, iy);
     // A creature that already acted in this tick holds ten times its heading and is left alone.
@@ -113,6 +115,7 @@ void Engine::Potvory(int ix, int iy)
 
 int Engine::MouchaS(int ix, int iy, int Sm)
 {
+    assert(m_field.inside(ix, iy) && Sm >= 1 && Sm <= 4);
     const PlayField& f = m_field;
     std::array<bool, 5> marked{};
     marked[4] = isFree(f, ix - 1, iy);
@@ -148,6 +151,7 @@ int Engine::MouchaS(int ix, int iy, int Sm)
 
 void Engine::ContactTest(int x, int y)
 {
+    assert(m_field.inside(x, y));
     const PlayField& f = m_field;
     const int o = f.obj(x, y);
     if ((o == Obj::Firefly || o == Obj::Butterfly || o == Obj::Fly) && touchesDogOrAmoeba(f, x, y))

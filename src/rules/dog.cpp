@@ -1,5 +1,7 @@
 // The active dog's step (PohybH) and the switch between dogs (ZmenitPsa).
 
+#include <cassert>
+
 #include "rules/engine.h"
 
 namespace zovuz {
@@ -21,6 +23,7 @@ DogPicture pictureFacing(int directionKey)
 void Engine::PohybH()
 {
     PlayField& f = m_field;
+    assert(f.activeDog().Alive && f.DirectionKey >= VirtualKey::Left && f.DirectionKey <= VirtualKey::Down);
     f.IdleTicks = 0;
     DogRecord& dog = f.activeDog();
     const int ox = dog.X;
@@ -121,6 +124,8 @@ void Engine::PohybH()
 
 void Engine::ZmenitPsa(int Kam)
 {
+    // The next or the previous live dog, or dog n as 10 n.
+    assert(Kam == 1 || Kam == -1 || (Kam % 10 == 0 && Kam / 10 >= 1 && Kam / 10 <= MaxDogs));
     PlayField& f = m_field;
     if (!f.MultiDog)
         return;

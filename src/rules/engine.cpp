@@ -1,8 +1,12 @@
 #include "rules/engine.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "cave/cp1250.h"
 #include "cave/kodovani.h"
 #include "rules/recording_format.h"
+#include "rules/win_countdown.h"
 
 namespace zovuz {
 
@@ -25,8 +29,16 @@ void Engine::Replay(std::string_view scrambledCaveLine, ReplaySource& source)
     PaintCave(Decode(scrambledCaveLine));
 }
 
+int Engine::Nahoda(double outcomes)
+{
+    // The amoeba's draw among its candidates is the largest: one outcome per cell of the largest cave.
+    assert(outcomes >= 1 && outcomes <= MaxFieldWidth * MaxFieldHeight);
+    return m_nahoda(outcomes);
+}
+
 void Engine::PREKR(int x, int y)
 {
+    assert(m_field.inside(x, y));
     const int code = m_field.obj(x, y);
     // A cell a creature has just left has no picture; the final pass paints it once it is empty.
     if (code != Obj::Vacated)
@@ -62,18 +74,32 @@ void Engine::WinGame()
         m_savedRecording = m_recordBuffer;
         m_savedRecording += LineEndText;
     }
+    m_countdownBonus = zovuz::countdownBonus(m_edition, liveDogCount());
     m_view.winGame();
 }
 
 void Engine::payExtraDogBonus()
 {
-    PlayField& f = m_field;
+    // The dog that reached the exit is alive: the others each pay.
+    m_field.Body += m_edition.extraDogBonus * (liveDogCount() - 1);
+    m_view.showCounter(Counter::Points, m_field.Body);
+}
+
+int Engine::liveDogCount() const
+{
+    const PlayField& f = m_field;
     int liveDogs = 0;
     for (int n = 1; n <= f.DogCount; ++n)
         liveDogs += f.Dogs[static_cast<std::size_t>(n)].Alive ? 1 : 0;
-    // The dog that reached the exit is alive: the others each pay.
-    f.Body += m_edition.extraDogBonus * (liveDogs - 1);
-    m_view.showCounter(Counter::Points, f.Body);
+    return liveDogs;
+}
+
+void Engine::setPoints(long long points)
+{
+    // The play field keeps the points in an int; beyond its range they stop instead of wrapping around.
+    constexpr long long Limit = 2'000'000'000;
+    m_field.Body = static_cast<int>(std::clamp(points, -Limit, Limit));
+    m_view.showCounter(Counter::Points, m_field.Body);
 }
 
 void Engine::endReplay()

@@ -12,6 +12,7 @@
 //   slime.cpp             - Slime
 //   growing_walls.cpp     - GrowingWallH, GrowingWallV
 //   amoeba.cpp            - AmoebaFinalStep, AmoebaSpeedUp
+//   win_countdown.cpp     - the count-down after a win (restart_cost.h beside it: what a restart costs)
 // falling.cpp, explosions.cpp, creatures.cpp, slime.cpp, growing_walls.cpp and amoeba.cpp belong to the rules
 // of moving objects and are written separately from the rest of the engine; they need no headers of their own.
 //
@@ -20,7 +21,9 @@
 // `PlayNote(note, velocity)` for a drum note (note-on and note-off), `setSpriteFrame(slot, frame)`,
 // `replayLineRanOut()` (a replayed line ran out: MouchaS then takes the lowest marked direction instead of
 // drawing again), and the edition's flags in `m_edition` (e.g.
-// `m_edition.stagedExplosions`).
+// `m_edition.stagedExplosions`). Each rule asserts what it is given at its entry (a cell inside the cave, a
+// dog's number, a draw's range). The rules are private: the window drives the engine and asks it questions, and
+// the tests reach a single rule through EngineProbe.
 //
 // The tick runs in this order (tick.cpp): Animace; silence notes; replay line; explosion pass (ExplosionStep
 // on every code 16); main pass (NewGravitace on FallGrid 3, again on FallGrid 2, Potvory on 15/7/6, Slime on 14,
@@ -102,12 +105,31 @@ public:
     int viewLeft() const { return m_left; }
     int viewTop() const { return m_top; }
 
-    PlayField& field() { return m_field; }
+    // --- what the window asks and sets between ticks ---
+
+    // The running cave, to read.
     const PlayField& field() const { return m_field; }
+    // The player's points, carried from cave to cave; set before a cave starts, and shown.
+    int points() const { return m_field.Body; }
+    void setPoints(long long points);
+    // Dogs still alive; the dog in the exit counts.
+    int liveDogCount() const;
+    // The clock has reached the cave's time limit: no input is taken any more.
+    bool timeIsOut() const { return !(m_field.ElapsedTime < m_field.TimeLimit); }
+    // The number the time label shows: whole seconds left, counted down after a win.
+    int shownTime() const { return m_shownTime; }
+    // The count-down after a win (win_countdown.cpp). The points each of its steps pays, fixed at the win.
+    int countdownBonus() const { return m_countdownBonus; }
+    // One step: the time shown loses a second and the points gain the bonus, with the edition's beat. False,
+    // changing nothing, once no second is left.
+    bool payCountdownSecond();
 
-    // --- used by the rules ---
+private:
+    friend class EngineProbe; // the tests' one way to the rule steps and the writable play field
 
-    int Nahoda(double outcomes) { return m_nahoda(outcomes); }
+    // --- what the rules use ---
+
+    int Nahoda(double outcomes);
     bool replayLineRanOut() const { return m_nahoda.ranOut(); }
     void PREKR(int x, int y);
     void ShowMessage(std::string_view utf8Text, Colour colour);
@@ -125,6 +147,8 @@ public:
     void Dopad(int ix, int iy);
     void announceCrushedDog(int fallingObject);
     void ClearField(int ix, int iy);
+    void moveLooseObject(int ax, int ay, int bx, int by);
+    bool rollSideways(int ix, int iy);
     // Explosions (explosions.cpp): start a 3 x 3 explosion; advance one exploding cell (code 16).
     void Exploze(int EXX, int EXY);
     void ExplosionStep(int x, int y);
@@ -138,12 +162,12 @@ public:
     // Growing walls (growing_walls.cpp): 12 grows left then right, 13 up then down.
     void GrowingWallH(int x, int y);
     void GrowingWallV(int x, int y);
+    void growInto(int x, int y, int wall);
     // Amoeba (amoeba.cpp): the final pass's rule for one amoeba cell (after the tick redrew it), and the
     // speed-up at the end of the tick. The candidate list and the growth draw belong to the tick.
     void AmoebaFinalStep(int x, int y);
     void AmoebaSpeedUp();
 
-protected:
     // The tick's parts, in their order (tick.cpp).
     void Animace();
     bool readReplayLine();
@@ -194,6 +218,7 @@ protected:
     int m_exitBlink = 0;
     int m_restartPhase = 0;
     int m_shownTime = 0; // the number in the time label
+    int m_countdownBonus = 0;
 
     // View arithmetic, in pixels.
     int m_cellSize = 50;

@@ -4,6 +4,8 @@
 //   firefly 0 -> empty, dog 1 -> empty, fly 2 -> stones, butterfly 3 -> diamonds.
 // Steel walls (and so the border ring) are never touched; destroyed creatures do not explode in turn.
 
+#include <cassert>
+
 #include "rules/engine.h"
 
 namespace zovuz {
@@ -49,6 +51,7 @@ ExplosionResult resultOf(int kind)
 
 void Engine::Exploze(int EXX, int EXY)
 {
+    assert(m_field.inside(EXX, EXY));
     PlayField& f = m_field;
     PlayNote(ExplosionNote, ExplosionVelocity);
     const int kind = explosionKind(f.obj(EXX, EXY));
@@ -83,6 +86,7 @@ void Engine::Exploze(int EXX, int EXY)
 
 void Engine::ExplosionStep(int x, int y)
 {
+    assert(m_field.inside(x, y));
     PlayField& f = m_field;
     const int stage = f.dir(x, y);
     // The last stage of each kind resolves; FallGrid is set only where a loose object appears.

@@ -4,6 +4,8 @@
 // as a loose object. A creature or new amoeba that entered a cell keeps that cell's FallGrid, and the emptied
 // cell above a magic wall keeps FallGrid 2, so such cells take part too; replays depend on it.
 
+#include <cassert>
+
 #include "rules/engine.h"
 
 namespace zovuz {
@@ -44,42 +46,43 @@ int throughMagicWall(int object)
 // A firefly or butterfly turned by a magic stone heads the other way: 1 <-> 3, 2 <-> 4.
 std::uint8_t reversedHeading(std::uint8_t heading) { return static_cast<std::uint8_t>((heading + 1) % 4 + 1); }
 
+} // namespace
+
 // The object in A goes to B and falls there; B is done for this tick, so it moves one cell per tick.
-void moveLooseObject(Engine& engine, int ax, int ay, int bx, int by)
+void Engine::moveLooseObject(int ax, int ay, int bx, int by)
 {
-    PlayField& f = engine.field();
+    PlayField& f = m_field;
     f.obj(bx, by) = f.obj(ax, ay);
     f.fall(bx, by) = Fall::Falling;
     f.done(bx, by) = true;
-    engine.ClearField(ax, ay);
-    engine.PREKR(bx, by);
+    ClearField(ax, ay);
+    PREKR(bx, by);
 }
 
 // Rolls the object in (ix, iy) off the rounded cell below it, left before right. False when both sides are blocked.
-bool rollSideways(Engine& engine, int ix, int iy)
+bool Engine::rollSideways(int ix, int iy)
 {
-    const PlayField& f = engine.field();
+    const PlayField& f = m_field;
     for (const int side : {-1, +1}) {
         if (isEmpty(f, ix + side, iy) && isEmpty(f, ix + side, iy + 1)) {
-            moveLooseObject(engine, ix, iy, ix + side, iy);
+            moveLooseObject(ix, iy, ix + side, iy);
             return true;
         }
     }
     return false;
 }
 
-} // namespace
-
 void Engine::NewGravitace(int ix, int iy)
 {
+    assert(m_field.inside(ix, iy));
     PlayField& f = m_field;
     const int bx = ix, by = iy + 1;
 
     if (f.fall(ix, iy) == Fall::Resting) {
         if (isEmpty(f, bx, by))
-            moveLooseObject(*this, ix, iy, bx, by); // it starts to fall and moves in this very tick
+            moveLooseObject(ix, iy, bx, by); // it starts to fall and moves in this very tick
         else if (isRounded(f, bx, by))
-            rollSideways(*this, ix, iy);
+            rollSideways(ix, iy);
         return;
     }
     if (f.fall(ix, iy) != Fall::Falling)
@@ -108,10 +111,10 @@ void Engine::NewGravitace(int ix, int iy)
     }
 
     if (isEmpty(f, bx, by)) {
-        moveLooseObject(*this, ix, iy, bx, by);
+        moveLooseObject(ix, iy, bx, by);
     } else if (isRounded(f, bx, by)) {
         Dopad(ix, iy);
-        if (!rollSideways(*this, ix, iy))
+        if (!rollSideways(ix, iy))
             f.fall(ix, iy) = Fall::Resting;
     } else {
         f.fall(ix, iy) = Fall::Resting;
@@ -121,6 +124,7 @@ void Engine::NewGravitace(int ix, int iy)
 
 void Engine::Dopad(int ix, int iy)
 {
+    assert(m_field.inside(ix, iy));
     PlayField& f = m_field;
     const int falling = f.obj(ix, iy);
     const int bx = ix, by = iy + 1;
@@ -193,6 +197,7 @@ void Engine::announceCrushedDog(int fallingObject)
 
 void Engine::ClearField(int ix, int iy)
 {
+    assert(m_field.inside(ix, iy));
     m_field.obj(ix, iy) = Obj::Empty;
     m_field.fall(ix, iy) = Fall::Fixed;
     PREKR(ix, iy);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -76,8 +77,19 @@ struct PlayField {
     bool& done(int x, int y) { return DoneGrid(x, y); }
     bool done(int x, int y) const { return DoneGrid(x, y); }
 
-    DogRecord& activeDog() { return Dogs[static_cast<std::size_t>(ActiveDog)]; }
-    const DogRecord& activeDog() const { return Dogs[static_cast<std::size_t>(ActiveDog)]; }
+    // A cell of the cave itself, not of its border ring or beyond.
+    bool inside(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+
+    DogRecord& activeDog()
+    {
+        assert(ActiveDog >= 1 && ActiveDog <= MaxDogs);
+        return Dogs[static_cast<std::size_t>(ActiveDog)];
+    }
+    const DogRecord& activeDog() const
+    {
+        assert(ActiveDog >= 1 && ActiveDog <= MaxDogs);
+        return Dogs[static_cast<std::size_t>(ActiveDog)];
+    }
 };
 
 } // namespace zovuz

@@ -1,6 +1,8 @@
 // Slime lets a resting loose object above it sink through into an empty cell below, with a chance set by the
 // cave's permeability: 1 in 2^(8 - permeability) per tick, drawn only when the cells allow it.
 
+#include <cassert>
+
 #include "rules/engine.h"
 
 namespace zovuz {
@@ -19,6 +21,7 @@ int sinkOutcomes(int permeability)
 
 void Engine::Slime(int ix, int iy)
 {
+    assert(m_field.inside(ix, iy));
     PlayField& f = m_field;
     if (f.obj(ix, iy + 1) != Obj::Empty || f.fall(ix, iy - 1) != Fall::Resting || f.SlimePermeability <= 0)
         return;

@@ -63,7 +63,7 @@ bool Engine::readReplayLine()
     if (m_replaySource == nullptr || !m_replaySource->nextLine(line) || line.empty())
         return false;
     // Once the time is out a tick reads no input, so a short line is complete then.
-    if (m_field.ElapsedTime < m_field.TimeLimit && line.size() < 3)
+    if (!timeIsOut() && line.size() < 3)
         return false;
     m_replayLine.reset(std::move(line));
     return true;
@@ -183,7 +183,7 @@ void Engine::inputStep()
 {
     PlayField& f = m_field;
     // Once the time is out no input is taken (a recording holds none): the last input stays in force.
-    if (f.ElapsedTime >= f.TimeLimit)
+    if (timeIsOut())
         return;
     if (!m_repl) {
         Klavesy();
@@ -259,7 +259,7 @@ void Engine::finalPass()
 void Engine::clockStep()
 {
     PlayField& f = m_field;
-    if (f.ElapsedTime < f.TimeLimit) {
+    if (!timeIsOut()) {
         f.ElapsedTime += 0.1;
         // The last addition may carry the clock just past the limit; the label never shows a negative time.
         const int left = std::max(0, static_cast<int>(std::floor(f.TimeLimit - f.ElapsedTime)));

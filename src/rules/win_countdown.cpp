@@ -1,5 +1,7 @@
 #include "rules/win_countdown.h"
 
+#include "rules/engine.h"
+
 namespace zovuz {
 
 int countdownBonus(const Edition& edition, int liveDogs)
@@ -25,6 +27,22 @@ CountdownStep countdownStep(const Edition& edition, int timeShown, int points, i
         break;
     }
     return {timeAfter, points + bonus, beat && edition.sound};
+}
+
+bool Engine::payCountdownSecond()
+{
+    // A win with no whole second left pays nothing.
+    if (m_shownTime <= 0)
+        return false;
+    const CountdownStep step = countdownStep(m_edition, m_shownTime, m_field.Body, m_countdownBonus);
+    if (step.beat)
+        m_view.noteOn(m_edition.countdownNote, CountdownVelocity);
+    m_shownTime = step.timeShown;
+    m_view.showCounter(Counter::Time, m_shownTime);
+    setPoints(step.points);
+    if (step.beat)
+        m_view.noteOff(m_edition.countdownNote);
+    return true;
 }
 
 } // namespace zovuz

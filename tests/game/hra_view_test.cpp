@@ -5,6 +5,7 @@
 
 #include "game/cave_viewport.h"
 #include "game/dog_panel.h"
+#include "engine_probe.h"
 #include "game/theme_names.h"
 #include "game_fixture.h"
 
@@ -117,7 +118,8 @@ private slots:
         HraRig rig;
         rig.hra->startTestPlay(caveLine(row("1.MM")));
         rig.start();
-        PlayField& field = rig.hra->engine().field();
+        EngineProbe probe(rig.hra->engine());
+        PlayField& field = probe.field();
         field.MagicWallState = 1;
         field.MagicWallStart = field.ElapsedTime;
         field.MagicWallTime = 20;
@@ -125,7 +127,7 @@ private slots:
         const SpriteCache& sprites = rig.hra->sprites();
         QCOMPARE(rig.hra->cavePicture().overlay(2, 0), sprites.id(magicOverlayElement(1)));
         QCOMPARE(rig.hra->cavePicture().picture(2, 0), sprites.id(wallElement()));
-        rig.hra->engine().PREKR(2, 0);
+        probe.PREKR(2, 0);
         QCOMPARE(rig.hra->cavePicture().overlay(2, 0), NoSprite);
         QCOMPARE(rig.hra->cavePicture().overlay(3, 0), sprites.id(magicOverlayElement(1)));
     }

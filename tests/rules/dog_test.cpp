@@ -184,17 +184,17 @@ TEST(DogSwitch, TabWalksLiveDogsAndWraps)
     TestGame game;
     game.replay({"1.2.3"}, {});
     PlayField& f = game.f();
-    game.engine.ZmenitPsa(1);
+    EngineProbe(game.engine).ZmenitPsa(1);
     EXPECT_EQ(f.ActiveDog, 2);
-    game.engine.ZmenitPsa(-1);
-    game.engine.ZmenitPsa(-1);
+    EngineProbe(game.engine).ZmenitPsa(-1);
+    EngineProbe(game.engine).ZmenitPsa(-1);
     EXPECT_EQ(f.ActiveDog, 3);
     f.Dogs[1].Alive = false;
-    game.engine.ZmenitPsa(1);
+    EngineProbe(game.engine).ZmenitPsa(1);
     EXPECT_EQ(f.ActiveDog, 2);
-    game.engine.ZmenitPsa(10 * 1); // dead: stays
+    EngineProbe(game.engine).ZmenitPsa(10 * 1); // dead: stays
     EXPECT_EQ(f.ActiveDog, 2);
-    game.engine.ZmenitPsa(10 * 3);
+    EngineProbe(game.engine).ZmenitPsa(10 * 3);
     EXPECT_EQ(f.ActiveDog, 3);
 }
 
@@ -204,7 +204,7 @@ TEST(DogSwitch, PaintsOldDogNumberedAndNewOneActive)
     game.replay({"1.2"}, {});
     game.view.clear();
     game.f().IdleTicks = 40;
-    game.engine.ZmenitPsa(20);
+    EngineProbe(game.engine).ZmenitPsa(20);
     EXPECT_EQ(game.view.calls,
               (std::vector<std::string>{"dog numbered 1", "paint 0 0 4", "panel 0 numbered 1", "dog front",
                                         "paint 2 0 4", "panel 1 active 2", "view 800 500"}));
@@ -218,14 +218,14 @@ TEST(DogSwitch, NoLiveDogLeftEndsSeveralDogsMode)
     game.f().Dogs[1].Alive = false;
     game.f().Dogs[2].Alive = false;
     game.view.clear();
-    game.engine.ZmenitPsa(1);
+    EngineProbe(game.engine).ZmenitPsa(1);
     EXPECT_FALSE(game.f().MultiDog);
     EXPECT_EQ(game.view.callsStartingWith("paint").size(), 0u);
     // Without several dogs nothing switches any more.
     game.f().Dogs[1].Alive = true;
     game.f().Dogs[2].Alive = true;
     const int before = game.f().ActiveDog;
-    game.engine.ZmenitPsa(before == 1 ? 20 : 10);
+    EngineProbe(game.engine).ZmenitPsa(before == 1 ? 20 : 10);
     EXPECT_EQ(game.f().ActiveDog, before);
 }
 
@@ -234,8 +234,8 @@ TEST(DogSwitch, SingleDogCaveIgnoresSwitching)
     TestGame game;
     game.replay({"2.1"}, {});
     game.view.clear();
-    game.engine.ZmenitPsa(20);
-    game.engine.ZmenitPsa(1);
+    EngineProbe(game.engine).ZmenitPsa(20);
+    EngineProbe(game.engine).ZmenitPsa(1);
     EXPECT_EQ(game.f().ActiveDog, 1);
     EXPECT_TRUE(game.view.calls.empty());
 }

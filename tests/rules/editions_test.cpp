@@ -22,7 +22,7 @@ struct Game {
     ScriptedRandom random;
     Engine engine;
 
-    PlayField& f() { return engine.field(); }
+    PlayField& f() { return EngineProbe(engine).field(); }
 
     void play(const std::string& drawing, const CaveSettings& settings = {})
     {

@@ -122,7 +122,7 @@ TEST(Explosions, WithoutStagesTheResultAppearsAtOnce)
         Engine engine(view, keys, random, Edition::get(EditionId::V0999));
         CaveRecord cave = ParseCave(caveLine({"WRW", std::string("W") + c.crushed + "W", ";;;"}));
         engine.PaintCave(CaveToLine(cave, false));
-        engine.field().fall(1, 0) = Fall::Falling;
+        EngineProbe(engine).field().fall(1, 0) = Fall::Falling;
         engine.Start();
         engine.Tick();
         const std::string r(1, c.result), rf(1, c.resultFall);

@@ -232,7 +232,7 @@ TEST(Falling, MagicStoneChangesWhatItLandsOn)
         SCOPED_TRACE(c.name);
         RuleRun run("K|" + c.below);
         run.f().dir(0, 1) = static_cast<std::uint8_t>(c.belowHeading);
-        run.game.engine.Dopad(0, 0);
+        EngineProbe(run.game.engine).Dopad(0, 0);
         EXPECT_EQ(run.grid(), text("K|" + c.expectedBelow));
         EXPECT_EQ(run.f().dir(0, 1), c.expectedHeading);
         EXPECT_EQ(run.f().fall(0, 1), c.expectedBelowFall);

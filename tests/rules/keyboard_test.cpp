@@ -14,7 +14,7 @@ struct KeyboardGame : TestGame {
     std::string poll()
     {
         const std::size_t before = engine.RecordBuffer().size();
-        engine.Klavesy();
+        EngineProbe(engine).Klavesy();
         return engine.RecordBuffer().substr(before);
     }
 };

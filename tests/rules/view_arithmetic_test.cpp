@@ -62,8 +62,8 @@ TEST(ViewArithmetic, ViewCatchesUpAfterAJumpOneCellPerAxis)
 {
     TestGame game;
     game.play(caveWithDogAt(40, 30, 30, 20));
-    game.engine.field().Dogs[1].X = 5;  // as if the dog were far from where the view stands
-    game.engine.field().Dogs[1].Y = 3;
+    game.f().Dogs[1].X = 5;  // as if the dog were far from where the view stands
+    game.f().Dogs[1].Y = 3;
     game.view.clear();
     game.engine.Tick();
     EXPECT_EQ(game.engine.viewLeft(), -20 * 50);

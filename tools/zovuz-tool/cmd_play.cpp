@@ -111,7 +111,7 @@ int runPlay(const Args& arguments, Io& io)
     GameView view;
     Engine engine(view, *keys, generator, *edition);
     // Points start from 0, as in a replay, so that the recording replays to the same state.
-    engine.field().Body = 0;
+    engine.setPoints(0);
     engine.setReplay(false);
     engine.PaintCave(loaded.cave->line);
     engine.setCellMessages(std::move(loaded.cave->messages));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_probe.h"
 #include "rules/engine.h"
 #include "support/manual_keys.h"
 #include "support/recording_view.h"
@@ -69,7 +70,7 @@ struct TestGame {
     Engine engine{view, keys, random, Edition::current()};
     LineSource lines;
 
-    PlayField& f() { return engine.field(); }
+    PlayField& f() { return EngineProbe(engine).field(); }
 
     // Set-up and Start of a game (draws come from `random`, keys from `keys`).
     void play(const std::vector<std::string>& rows, const CaveSettings& settings = {});
