@@ -290,7 +290,8 @@ private slots:
 
         bool tickHeld = false;
         rig.dialogs.whileOpen = [&](const DialogCall&) { tickHeld = !rig.hra->tickFiring(); };
-        rig.tick(299 - 82 - 1);
+        // The game timer may have ticked while the frame went back: count from the idle ticks run so far.
+        rig.tick(299 - 1 - rig.hra->engine().field().IdleTicks);
         QVERIFY(rig.dialogs.calls().empty());
         rig.tick();
         const auto boxes = rig.dialogs.calls(DialogCall::Kind::Message);
