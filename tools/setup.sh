@@ -16,6 +16,8 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core
   man-db            # man --warnings renders the manual pages in the tests
+  # the Debian package and the files that make Zovuz at home on a desktop, each checked by the tests
+  dpkg-dev lintian appstream shared-mime-info bash-completion
   ccache            # only for developers' rebuilds: CMAKE_CXX_COMPILER_LAUNCHER=ccache
 )
 

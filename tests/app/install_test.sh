@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the programs into a temporary prefix and checks what a person gets there: each program in its own
-# folder with its caves, a launcher in bin/ that leads to it, a valid desktop entry and an icon per program, ASCII
-# file names only; then starts each program through its launcher as a user who may not write into the
+# folder with its caves, a launcher in bin/ that leads to it, a valid desktop entry, an icon, metainfo and its
+# manual page per program, the file types the entries declare with their icons, the tool with its manual page
+# and completion, ASCII file names only; then starts each program through its launcher as a user who may not write into the
 # installation, and checks that it made its own copy in that user's data folder; finally uninstalls by the
 # manifest and checks that nothing is left.
 #   install_test.sh BUILD_DIR PROGRAM:CAVES_FOLDER...
@@ -32,12 +33,37 @@ for entry in "$@"; do
 
   desktop=$prefix/share/applications/$program.desktop
   desktop-file-validate "$desktop" || fail "$desktop is not a valid desktop entry"
-  grep -qx "Exec=\"$prefix/bin/$program\"" "$desktop" || fail "$desktop does not start bin/$program"
+  grep -qx "Exec=\"$prefix/bin/$program\" %f" "$desktop" || fail "$desktop does not start bin/$program with a file"
   grep -qx "Icon=$program" "$desktop" || fail "$desktop names another icon"
   grep -q "^Name=Zovuz 0\.9" "$desktop" || fail "$desktop has no name with the edition"
   grep -qx "Categories=Game;ArcadeGame;" "$desktop" || fail "$desktop is not in the games"
   grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/$program.svg" || fail "no icon for $program"
+  grep -q "<id>cz.zovuz.$program</id>" "$prefix/share/metainfo/cz.zovuz.$program.metainfo.xml" ||
+    fail "no metainfo for $program"
+  for manual in "$prefix/share/man/man6/$program.6.gz" "$prefix/share/man/cs/man6/$program.6.gz"; do
+    [ -L "$manual" ] && [ "$(readlink "$manual")" = zovuz.6.gz ] || fail "$manual does not lead to zovuz(6)"
+  done
 done
+
+# The file types a desktop opens with the programs: each type a program's entry declares is defined, with its
+# icon; double-clicking a collection or a recording opens the current edition, a game file of 0.9 its own.
+mime=$prefix/share/mime/packages/zovuz.xml
+grep -q 'MimeType=application/x-zovuz-collection;application/x-zovuz-recording;' \
+  "$prefix/share/applications/zovuz09999b.desktop" || fail "zovuz09999b opens no collections and recordings"
+grep -q 'MimeType=application/x-zovuz-game;' "$prefix/share/applications/zovuz09b.desktop" ||
+  fail "zovuz09b opens no game files"
+for type in $(sed -n 's/^MimeType=//p' "$prefix"/share/applications/*.desktop | tr ';' '\n' | sort -u); do
+  grep -q "<mime-type type=\"$type\">" "$mime" || fail "$type is not defined in zovuz.xml"
+  grep -q "<svg" "$prefix/share/icons/hicolor/scalable/mimetypes/${type/\//-}.svg" || fail "no icon for $type"
+done
+
+# The tool, its manual pages and its completion.
+[ -x "$prefix/bin/zovuz-tool" ] && "$prefix/bin/zovuz-tool" --help >/dev/null || fail "bin/zovuz-tool does not run"
+for manual in man1/zovuz-tool.1.gz man6/zovuz.6.gz cs/man6/zovuz.6.gz; do
+  gzip -t "$prefix/share/man/$manual" || fail "share/man/$manual is not a compressed manual page"
+done
+grep -q 'complete -F _zovuz_tool zovuz-tool' "$prefix/share/bash-completion/completions/zovuz-tool" ||
+  fail "no bash completion for zovuz-tool"
 
 names=$(cd "$prefix" && find . | LC_ALL=C grep '[^ -~]' || true)
 [ -z "$names" ] || fail "file names that are not ASCII: $names"
