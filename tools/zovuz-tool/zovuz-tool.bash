@@ -7,7 +7,7 @@ _zovuz_tool()
     local cur prev words cword
     _init_completion || return
 
-    local commands="decode encode info replay play pack render help"
+    local commands="decode encode info replay play check pack render help"
     if ((cword == 1)); then
         COMPREPLY=($(compgen -W "$commands --help" -- "$cur"))
         return
@@ -43,6 +43,7 @@ _zovuz_tool()
         info) options="--edition" files='@(tp|tap)' ;;
         replay) options="--edition --dump" files=tpr ;;
         play) options="--cave --keys --edition --seed --record --dump" files='@(tp|tap)' ;;
+        check) options="--cave --edition" files='@(tp|tap)' ;;
         pack) options="-o --edition" files=any ;;
         render) options="--cave --cell -o" files=tp ;;
         help)
