@@ -1,6 +1,7 @@
 // The caves that ship in komnaty/: every cave is won by its recording in data/solutions (made by playing the
 // cave through zovuz-tool), the recording was made on exactly the cave that ships, and the main collection
-// keeps using every tile letter, every tile set, several dogs, several slime permeabilities and the largest size.
+// keeps using every tile letter, every tile set, several dogs, several slime permeabilities and the largest size;
+// the master collection has its fourteen caves and its three starting caves.
 
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
@@ -177,6 +178,20 @@ TEST(ShippedCollections, TheTeachingCollectionComesFirstAndTheMainOneHasAllItPro
     EXPECT_GE(coverage.slimePermeabilities.size(), 3u);
     EXPECT_TRUE(coverage.sizes.contains({80, 50}));
     EXPECT_GE(coverage.sizes.size(), 5u);
+}
+
+TEST(ShippedCollections, TheMasterCollectionComesThirdAndCanBeStartedAtCavesOneSixAndEleven)
+{
+    const std::vector<fs::path> paths = shippedCollections();
+    ASSERT_GE(paths.size(), 3u);
+
+    const Collection master = readShipped(paths[2]);
+    EXPECT_EQ(master.name, "Mistrovsk\xE9 komnaty"); // "Mistrovské komnaty" in code page 1250
+    EXPECT_EQ(master.caveCount, 14);
+    EXPECT_EQ(master.startCaves(), (std::vector<int>{1, 6, 11}));
+    EXPECT_FALSE(master.author.empty());
+    EXPECT_FALSE(master.description.empty());
+    EXPECT_NE(master.congratulation, newCollection().congratulation);
 }
 
 TEST(ShippedCollections, EveryCaveCanBeStartedAndSwitchesBetweenItsDogs)
