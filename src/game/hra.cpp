@@ -233,16 +233,6 @@ void Hra::setBody(long long points)
     m_engine.setPoints(points);
 }
 
-bool Hra::replayMode() const
-{
-    return m_startPanel->lblNumb()->text() == QLatin1String("R");
-}
-
-bool Hra::testPlayMode() const
-{
-    return m_startPanel->lblNumb()->text() == QLatin1String("T");
-}
-
 void Hra::ShowMessage(const QString& text, const QColor& colour)
 {
     m_messageBar->showMessage(text, colour);

@@ -44,6 +44,10 @@ class RandomSource;
 class StartPanel;
 class StatusRow;
 
+// What the window plays: a game of a collection or game file, a replay of a recording, or a test play of the cave
+// editor's cave.
+enum class PlayMode { Game, Replay, TestPlay };
+
 // What the window is given by whoever creates it.
 struct HraServices {
     Dialogs& dialogs;
@@ -61,12 +65,13 @@ public:
     explicit Hra(const HraServices& services, QWidget* parent = nullptr);
     ~Hra() override;
 
-    // --- what the windows that start play set and call ---
+    // --- what the windows that start play call ---
 
-    // In a game the collection's path, in a replay the recording's path.
-    QString FileName;
-    // The cave being played; 100 in test play.
-    int Cave = 0;
+    PlayMode playMode() const { return m_mode; }
+    // In a game the collection's or game file's path, in a replay the recording's path.
+    const QString& fileName() const { return FileName; }
+    // The cave a game plays.
+    int cave() const { return Cave; }
     // The player's points, carried from cave to cave. Wider than the 16 bits they once had, so that they never
     // wrap around.
     long long Body() const;
@@ -81,11 +86,7 @@ public:
     // The collection's name as the start window lists it (the title of the final congratulation).
     void setCollectionTitle(const QString& title) { m_collectionTitle = title; }
 
-    void OpenCave(int Numb);
-    void PaintCave(const std::string& Komn);
-    bool Replay();
     void ShowMessage(const QString& text, const QColor& colour);
-    void TotalWinGame();
 
     // The menu's "Restartovat hru" (also Ctrl+R) and "Opravdu skončit!".
     void restart();
@@ -102,10 +103,6 @@ public:
     void tmrHraTimer();
     void tmrSecondsTimer();
     void tmrMsgTimer();
-
-    // The modes, told apart by the cave-number label: "R" a replay, "T" test play.
-    bool replayMode() const;
-    bool testPlayMode() const;
 
     // --- for the tests and the benchmark ---
     Engine& engine() { return m_engine; }
@@ -180,7 +177,12 @@ private:
     void setUpRestartItem();
     void setRestartAreaColour(const QColor& colour);
 
-    // Set-up around the engine's PaintCave (hra_flow.cpp).
+    // Set-up around the engine's PaintCave (hra_flow.cpp): a game's cave, a test play's cave line, a replay's
+    // recording; the end of a collection.
+    void OpenCave(int Numb);
+    void PaintCave(const std::string& Komn);
+    bool Replay();
+    void TotalWinGame();
     void beginSetUp();
     void endSetUp();
     void WinGame();
@@ -210,6 +212,10 @@ private:
     const Edition& m_edition;
     QString m_programFolder;
     QString m_collectionTitle;
+
+    PlayMode m_mode = PlayMode::Game;
+    QString FileName;
+    int Cave = 0;
 
     HraLayout m_layout;
     SpriteCache m_sprites;

@@ -28,6 +28,7 @@ namespace zovuz {
 
 void Hra::startGame(const QString& collectionPath, int cave, long long points)
 {
+    m_mode = PlayMode::Game;
     FileName = collectionPath;
     Cave = cave;
     setBody(points);
@@ -39,6 +40,7 @@ void Hra::startGame(const QString& collectionPath, int cave, long long points)
 
 void Hra::startReplay(const QString& recordingPath)
 {
+    m_mode = PlayMode::Replay;
     FileName = recordingPath;
     appear();
     if (!Replay()) {
@@ -50,8 +52,8 @@ void Hra::startReplay(const QString& recordingPath)
 
 void Hra::startTestPlay(const std::string& caveLine)
 {
-    m_startPanel->lblNumb()->setText(QStringLiteral("T"));
-    Cave = 100;
+    m_mode = PlayMode::TestPlay;
+    FileName.clear();
     setBody(0);
     m_engine.setReplay(false);
     appear();
@@ -78,8 +80,8 @@ void Hra::OpenCave(int Numb)
         TotalWinGame();
         return;
     }
+    Cave = Numb;
     m_engine.setReplay(false);
-    m_startPanel->lblNumb()->setText(QString::number(Numb));
     PaintCave(line);
     m_engine.setCellMessages(std::move(messages));
 }
@@ -94,8 +96,11 @@ void Hra::PaintCave(const std::string& Komn)
 void Hra::beginSetUp()
 {
     m_startPanel->chkRec()->setChecked(false);
-    if (m_engine.replaying())
-        m_startPanel->lblNumb()->setText(QStringLiteral("R"));
+    // The start panel shows the mode: the cave's number in a game, "R" in a replay, "T" in test play.
+    const QString modeLabel = m_mode == PlayMode::Replay     ? QStringLiteral("R")
+                              : m_mode == PlayMode::TestPlay ? QStringLiteral("T")
+                                                             : QString::number(Cave);
+    m_startPanel->lblNumb()->setText(modeLabel);
     m_tmrHra.stop();
     m_tmrSeconds.stop();
     m_startPanel->chkRec()->hide();
@@ -138,7 +143,7 @@ void Hra::tmrHraTimer()
 
 void Hra::clickRestartButton()
 {
-    if (replayMode() || testPlayMode() || restartAffordable(Body())) {
+    if (m_mode != PlayMode::Game || restartAffordable(Body())) {
         restart();
         return;
     }
@@ -151,10 +156,10 @@ void Hra::restart()
 {
     m_tmrSeconds.stop();
     m_messageBar->recordMark()->hide();
-    if (testPlayMode()) {
+    if (m_mode == PlayMode::TestPlay) {
         setBody(0);
         emit HraRest();
-    } else if (replayMode()) {
+    } else if (m_mode == PlayMode::Replay) {
         setBody(0);
         closeReplayFile();
         Replay();
@@ -172,7 +177,7 @@ void Hra::endGame()
     m_tmrSeconds.stop();
     m_tmrMsg.stop();
     hide();
-    if (testPlayMode()) {
+    if (m_mode == PlayMode::TestPlay) {
         emit testPlayEnded();
     } else {
         closeReplayFile();
@@ -198,7 +203,7 @@ void Hra::setUpRestartItem()
     // A test play restarts for nothing; a game pays, and is refused when the points cannot pay.
     QString caption = QString::fromUtf8(HraText::MenuRestartTest);
     bool allowed = true;
-    if (!testPlayMode()) {
+    if (m_mode != PlayMode::TestPlay) {
         allowed = restartAffordable(Body());
         caption = allowed ? menuRestartCostsText() : menuRestartRefusedText();
     }
@@ -254,7 +259,7 @@ void Hra::finishCountdown()
 {
     update();
     m_tmrSeconds.stop();
-    if (!replayMode() && !testPlayMode())
+    if (m_mode == PlayMode::Game)
         OpenCave(Cave);
 }
 

@@ -101,8 +101,8 @@ private slots:
         Hra& hra = program.hra();
         QVERIFY(hra.isVisible());
         QVERIFY(!program.start().isVisible());
-        QVERIFY(hra.replayMode());
-        QCOMPARE(hra.FileName, recording);
+        QCOMPARE(hra.playMode(), PlayMode::Replay);
+        QCOMPARE(hra.fileName(), recording);
         QCOMPARE(rig.label(hra, "lblNumb"), QStringLiteral("R"));
 
         // Start, and the recorded keys and draws carry the dog into the exit: the tick stops and the count-down
@@ -163,7 +163,7 @@ private slots:
         // OK starts the chosen cave of that very file.
         dialog.Command1()->click();
         QVERIFY(program.hra().isVisible());
-        QCOMPARE(program.hra().FileName, path);
+        QCOMPARE(program.hra().fileName(), path);
         QCOMPARE(rig.label(program.hra(), "lblNumb"), QStringLiteral("1"));
     }
 
@@ -202,7 +202,7 @@ private slots:
 
         start.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         QVERIFY(program.hra().isVisible());
-        QCOMPARE(program.hra().FileName, path);
+        QCOMPARE(program.hra().fileName(), path);
     }
 
     // Each file that cannot be opened shows the message its window gives, with the path, and then the start

@@ -502,8 +502,7 @@ void FrmMainTest::testPlaysTheEditedCaveAndReturnsToTheSameView()
 
     QVERIFY(!editor.isVisible());
     QVERIFY(hra.isVisible());
-    QVERIFY(hra.testPlayMode());
-    QCOMPARE(hra.Cave, 100);
+    QCOMPARE(hra.playMode(), PlayMode::TestPlay);
     QCOMPARE(hra.Body(), 0LL);
     const PlayField& field = hra.engine().field();
     QCOMPARE(field.TimeLimit, 45);
@@ -515,8 +514,7 @@ void FrmMainTest::testPlaysTheEditedCaveAndReturnsToTheSameView()
     // The game's restart starts the test again from the editor's cave, with no points.
     hra.setBody(320);
     hra.restart();
-    QVERIFY(hra.testPlayMode());
-    QCOMPARE(hra.Cave, 100);
+    QCOMPARE(hra.playMode(), PlayMode::TestPlay);
     QCOMPARE(hra.Body(), 0LL);
     QCOMPARE(int(hra.engine().field().obj(5, 4)), Obj::Dog);
 

@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(rig.hra->Body(), 0);
         QCOMPARE(rig.text("lblBody"), QStringLiteral("0000"));
         // The same cave again, waiting for Start.
-        QCOMPARE(rig.hra->Cave, 1);
+        QCOMPARE(rig.hra->cave(), 1);
         QVERIFY(rig.widget("Picture5")->isVisible());
         QCOMPARE(rig.dog(), QPoint(0, 0));
     }

@@ -111,6 +111,20 @@ private slots:
         QVERIFY(!rig.widget("Picture5")->isVisible());
     }
 
+    void theModeIsKeptByTheWindowNotReadFromTheLabelThatShowsIt()
+    {
+        HraRig rig;
+        const QString path = writeCollectionFile(rig.folder.path(), {cave({"1...."})});
+        rig.hra->startGame(path, 1, 100);
+        rig.start();
+        // The label of a game may show anything: the restart still costs points.
+        rig.label("lblNumb")->setText(QStringLiteral("T"));
+        rig.button("Command3")->click();
+        QCOMPARE(rig.dialogs.calls(DialogCall::Kind::Message).size(), std::size_t(1));
+        QCOMPARE(rig.hra->playMode(), PlayMode::Game);
+        QCOMPARE(rig.hra->Body(), 100);
+    }
+
     void restartButtonRestartsForFiveHundredPoints()
     {
         HraRig rig;
@@ -161,7 +175,7 @@ private slots:
         QVERIFY(rig.hra->countdownRunning());
         QCOMPARE(rig.text("lblCas"), QStringLiteral("042"));
         QCOMPARE(rig.hra->bonusPerSecond(), 3);
-        QCOMPARE(rig.hra->Cave, 2);
+        QCOMPARE(rig.hra->cave(), 2);
 
         rig.output.clear();
         for (int step = 1; step <= 41; ++step)
@@ -255,7 +269,7 @@ private slots:
         rig.hra->setBody(777);
         rig.hra->startTestPlay(caveLine(threeDogsAtTheExit(5)));
         QCOMPARE(rig.text("lblNumb"), QStringLiteral("T"));
-        QCOMPARE(rig.hra->Cave, 100);
+        QCOMPARE(rig.hra->playMode(), PlayMode::TestPlay);
         QCOMPARE(rig.hra->Body(), 0);
         rig.start();
         QTest::keyPress(rig.hra.get(), Qt::Key_Right);

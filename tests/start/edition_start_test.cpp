@@ -175,12 +175,12 @@ private slots:
         QVERIFY(!rig.start->isVisible());
         QVERIFY(!rig.poSt().isVisible());
         QVERIFY(rig.hra->isVisible());
-        QCOMPARE(rig.hra->Cave, 2);
+        QCOMPARE(rig.hra->cave(), 2);
         QCOMPARE(rig.hra->Body(), 1500);
         QCOMPARE(rig.gameText("lblBody"), QStringLiteral("1500"));
         QCOMPARE(rig.gameText("lblNumb"), QStringLiteral("2"));
         QCOMPARE(rig.gameText("lblName"), utf8("Beta"));
-        QCOMPARE(rig.hra->FileName, QDir(rig.komnaty()).filePath("hra" + extension));
+        QCOMPARE(rig.hra->fileName(), QDir(rig.komnaty()).filePath("hra" + extension));
         // The game windows of these editions open maximised.
         QVERIFY(rig.hra->windowState().testFlag(Qt::WindowMaximized));
     }

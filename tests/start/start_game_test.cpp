@@ -84,8 +84,8 @@ private slots:
         QVERIFY(!rig.poSt().isVisible());
         QVERIFY(!rig.start->isVisible());
         QVERIFY(rig.hra->isVisible());
-        QCOMPARE(rig.hra->FileName, path);
-        QCOMPARE(rig.hra->Cave, 3);
+        QCOMPARE(rig.hra->fileName(), path);
+        QCOMPARE(rig.hra->cave(), 3);
         QCOMPARE(rig.hra->Body(), 1234);
         QCOMPARE(rig.gameText("lblNumb"), QStringLiteral("3"));
         QCOMPARE(rig.gameText("lblName"), utf8("Tři"));
@@ -128,7 +128,7 @@ private slots:
         rig.button("Command4")->click();
         rig.startAt(0);
 
-        QCOMPARE(rig.hra->FileName, path);
+        QCOMPARE(rig.hra->fileName(), path);
         QCOMPARE(rig.hra->Body(), 77);
     }
 
@@ -195,8 +195,8 @@ private slots:
         rig.button("Command3")->click();
         QVERIFY(!rig.start->isVisible());
         QVERIFY(rig.hra->isVisible());
-        QVERIFY(rig.hra->replayMode());
-        QCOMPARE(rig.hra->FileName, recording);
+        QCOMPARE(rig.hra->playMode(), PlayMode::Replay);
+        QCOMPARE(rig.hra->fileName(), recording);
         QCOMPARE(rig.gameText("lblName"), utf8("První komnata"));
     }
 
@@ -236,7 +236,7 @@ private slots:
         while (rig.hra->countdownRunning())
             rig.hra->tmrSecondsTimer();
 
-        QCOMPARE(rig.hra->Cave, 2);
+        QCOMPARE(rig.hra->cave(), 2);
         QCOMPARE(rig.gameText("lblNumb"), QStringLiteral("2"));
         QCOMPARE(rig.gameText("lblName"), utf8("Druhá"));
         QCOMPARE(rig.hra->Body(), pointsAtTheExit + secondsLeft);
