@@ -18,6 +18,7 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/qt_text.h"
+#include "game/cave_map.h"
 #include "game/cave_viewport.h"
 #include "game/dog_panel.h"
 #include "game/game_font.h"
@@ -72,15 +73,24 @@ Hra::Hra(const HraServices& services, QWidget* parent)
       m_engine(*this, m_keys, services.random, services.edition),
       m_tmrHra(83, Qt::PreciseTimer),
       m_tmrSeconds(40, Qt::CoarseTimer),
-      m_tmrMsg(4000, Qt::CoarseTimer)
+      m_tmrMsg(4000, Qt::CoarseTimer),
+      m_additions(services.edition.playerAdditions),
+      m_records(services.records),
+      m_settingsFile(services.settingsFile)
 {
+    if (m_additions && services.keyBindings != nullptr)
+        m_router.emplace(*services.keyBindings);
     setObjectName(QStringLiteral("Hra"));
     setWindowTitle(QString::fromUtf8(HraText::WindowTitle));
     setBackground(this, WindowGrey);
     m_engine.setCellSize(m_layout.cell);
+    m_engineCell = m_layout.cell;
+    m_screenCell = m_layout.cell;
 
     buildWidgets();
     buildMenu();
+    if (m_additions)
+        buildAdditions();
 
     m_tmrHra.connect(this, &Hra::tmrHraTimer);
     m_tmrSeconds.connect(this, &Hra::tmrSecondsTimer);
@@ -252,11 +262,16 @@ bool Hra::eventFilter(QObject* watched, QEvent* event)
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        m_keys.take(*key);
+        if (m_additions && type == QEvent::KeyPress && takeAdditionKey(*key))
+            return true;
+        routeKey(*key);
         // Tab switches dogs; it must not move the focus.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return true;
     }
+    if (m_additions && type == QEvent::Wheel && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this && takeAdditionWheel(*static_cast<QWheelEvent*>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -264,7 +279,7 @@ void Hra::changeEvent(QEvent* event)
 {
     // Keys released while another window has the keyboard would otherwise stay down for ever.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        m_keys.releaseAll();
+        releaseRoutedKeys();
     QWidget::changeEvent(event);
 }
 
@@ -274,12 +289,16 @@ void Hra::paintCell(int x, int y, int objectCode)
 {
     m_picture.paint(x, y, m_slots.picture(objectCode));
     m_viewport->cellChanged(x, y);
+    if (m_map != nullptr)
+        m_map->cellChanged(x, y);
 }
 
 void Hra::paintMagicWallOverlay(int x, int y, int frame)
 {
     m_picture.paintOverlay(x, y, m_sprites.id(magicOverlayElement(frame)));
     m_viewport->cellChanged(x, y);
+    if (m_map != nullptr)
+        m_map->cellChanged(x, y);
 }
 
 void Hra::setSpriteFrame(int slot, int frame)
@@ -311,7 +330,9 @@ void Hra::setCaveSize(int width, int height)
 
 void Hra::moveCavePicture(int left, int top)
 {
-    m_viewport->placePicture(QPoint(left, top));
+    // The engine counts the view in pixels of the first cell size; a zoomed window shows the same cells.
+    m_engineOrigin = QPoint(left, top);
+    m_viewport->placePicture(m_engineOrigin * m_layout.cell / m_engineCell);
 }
 
 void Hra::showMessage(const std::string& text, Colour colour)
@@ -326,12 +347,14 @@ void Hra::showCounter(Counter counter, int value)
 
 void Hra::noteOn(int note, int velocity)
 {
-    m_midi.NoteOn(note, PercussionChannel, velocity);
+    if (!m_countdownHushed)
+        m_midi.NoteOn(note, PercussionChannel, velocity);
 }
 
 void Hra::noteOff(int note)
 {
-    m_midi.NoteOff(note, PercussionChannel);
+    if (!m_countdownHushed)
+        m_midi.NoteOff(note, PercussionChannel);
 }
 
 void Hra::silenceNotes()

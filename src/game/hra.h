@@ -7,7 +7,9 @@
 //   tmrSeconds  40 ms  the countdown that pays the seconds left after a win
 //   tmrMsg    4000 ms  the message timeout
 // hra.cpp builds the window and draws; hra_flow.cpp holds the game flow (start, restart, end, win, countdown,
-// the end of a collection); hra_recording.cpp the recording, the replay and the boxes a tick asks for.
+// the end of a collection); hra_recording.cpp the recording, the replay and the boxes a tick asks for;
+// hra_player.cpp what the edition with the player's additions adds (own keys and a gamepad, the map, zoom,
+// Escape for the window menu, the quick count-down, records).
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +25,7 @@
 #include "game/qt_key_state.h"
 #include "game/sprite_cache.h"
 #include "game/sprite_slots.h"
+#include "player/input_router.h"
 #include "rules/engine.h"
 #include "rules/game_view.h"
 #include "rules/replay_reader.h"
@@ -31,16 +34,20 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QKeyEvent;
 class QToolButton;
+class QWheelEvent;
 
 namespace zovuz {
 
+class CaveMap;
 class CaveViewport;
 class Dialogs;
 class DogPanel;
 class MIDISynth;
 class MessageBar;
 class RandomSource;
+class RecordStore;
 class StartPanel;
 class StatusRow;
 
@@ -56,6 +63,11 @@ struct HraServices {
     const Edition& edition;
     QString programFolder; // where recordings are saved first; empty: the executable's folder
     int cellSize = 0;      // 0: chosen from the screen
+    // The player's additions, in the edition that has them: their keys (null: the game's own), their records
+    // (null: none kept) and the settings file the zoom is remembered in (empty: not remembered).
+    const KeyBindings* keyBindings = nullptr;
+    RecordStore* records = nullptr;
+    QString settingsFile = {};
 };
 
 class Hra final : public QWidget, private GameView {
@@ -99,6 +111,20 @@ public:
     // restart item set up for the points and the mode first.
     void clickMenuButton();
 
+    // --- the player's additions (hra_player.cpp) ---
+
+    // A gamepad's control standing for an input went down or up; any button of a pad was pressed.
+    void takeGamepadInput(int control, GameInput input, bool down);
+    void takeGamepadButton();
+    // The map: the whole cave in the viewport, the game paused.
+    void openMap();
+    void closeMap();
+    bool mapOpen() const;
+    // One step up (+1) or down (-1) the zoom ladder; the window resizes around the 19 x 11 cells.
+    void zoom(int steps);
+    // The count-down at the exit pays the seconds left at once.
+    void payCountdownAtOnce();
+
     // The timers' handlers; the tests call them directly instead of waiting.
     void tmrHraTimer();
     void tmrSecondsTimer();
@@ -120,6 +146,8 @@ public:
     CaveViewport* viewport() const { return m_viewport; }
     DogPanel* dogPanel() const { return m_dogPanel; }
     int bonusPerSecond() const { return m_engine.countdownBonus(); }
+    CaveMap* caveMap() const { return m_map; }
+    QLabel* recordLabel() const { return m_lblRekord; }
 
 signals:
     // Test play: a restart asks the cave editor to start the test again.
@@ -189,6 +217,24 @@ private:
     void finishCountdown();
     void closeReplayFile();
 
+    // The player's additions (hra_player.cpp).
+    void buildAdditions();
+    void restoreZoom();
+    // A key press of the game window that an addition takes (M, Escape, the zoom keys, Enter and Space during the
+    // count-down); true when taken.
+    bool takeAdditionKey(const QKeyEvent& event);
+    bool takeAdditionWheel(const QWheelEvent& event);
+    // A key reaches the game: through the player's keys where the edition has them.
+    void routeKey(const QKeyEvent& event);
+    // The window lost the keyboard (no key is down), or a menu or box takes it (no press waits either); the
+    // player's keys and the pad let go as well.
+    void releaseRoutedKeys();
+    void forgetRoutedKeys();
+    void applyCellSize(int cell);
+    void showRecord();
+    void offerRecord(int cave);
+    bool recordsKept() const;
+
     // Recording (hra_recording.cpp).
     void saveRecording();
 
@@ -240,6 +286,20 @@ private:
     DogPanel* m_dogPanel = nullptr;
     StartPanel* m_startPanel = nullptr;
     QMenu* m_popupM = nullptr;
+
+    // The player's additions.
+    bool m_additions = false;
+    std::optional<InputRouter> m_router;
+    RecordStore* m_records = nullptr;
+    QString m_settingsFile;
+    CaveMap* m_map = nullptr;
+    QLabel* m_lblRekord = nullptr;
+    int m_engineCell = 0;      // the cell size the engine counts the view's pixels in (the first one)
+    QPoint m_engineOrigin;     // where the engine last put the cave picture, in its pixels
+    int m_screenCell = 0;      // the size the game picks for the screen
+    int m_wheelTurn = 0;       // Ctrl with the wheel: the turn not yet made into a zoom step
+    std::optional<int> m_recordDue; // the cave won in this tick: its record is offered at the tick's end
+    bool m_countdownHushed = false; // the count-down is paid at once, without its beat
 };
 
 } // namespace zovuz

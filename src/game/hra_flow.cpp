@@ -111,6 +111,10 @@ void Hra::beginSetUp()
     m_command3->hide();
     setRestartAreaColour(QColor(63, 63, 63));
     m_startPanel->show();
+    if (m_additions) {
+        closeMap();
+        m_lblRekord->hide();
+    }
 }
 
 void Hra::endSetUp()
@@ -119,6 +123,8 @@ void Hra::endSetUp()
     m_startPanel->Command2()->setVisible(!m_edition.startPanelPicture);
     m_startPanel->chkRec()->setVisible(m_edition.recordings && !m_engine.replaying());
     m_startPanel->Command1()->setFocus();
+    if (m_additions)
+        showRecord();
     // The sound font loads now, so that the first tick sounds at once.
     if (m_edition.sound)
         m_midi.OpenMidi();
@@ -130,6 +136,8 @@ void Hra::clickStart()
     m_engine.Start();
     m_tmrHra.start();
     m_startPanel->hide();
+    if (m_lblRekord != nullptr)
+        m_lblRekord->hide();
     m_viewport->setFocus();
 }
 
@@ -139,6 +147,10 @@ void Hra::tmrHraTimer()
     // The dog entered the exit, or the replay ran out of recorded ticks.
     if (!m_engine.running())
         m_tmrHra.stop();
+    if (m_recordDue) {
+        offerRecord(*m_recordDue);
+        m_recordDue.reset();
+    }
 }
 
 void Hra::clickRestartButton()
@@ -213,7 +225,7 @@ void Hra::setUpRestartItem()
 
 void Hra::holdForModal()
 {
-    m_keys.forgetAll();
+    forgetRoutedKeys();
     m_tmrHra.pause();
     m_tmrSeconds.pause();
 }
@@ -221,7 +233,7 @@ void Hra::holdForModal()
 void Hra::resumeAfterModal()
 {
     // A key pressed or released while the menu or box had the keyboard is not the game's.
-    m_keys.forgetAll();
+    forgetRoutedKeys();
     m_tmrHra.resume();
     m_tmrSeconds.resume();
 }
@@ -244,6 +256,9 @@ void Hra::WinGame()
     m_tmrHra.stop();
     if (m_startPanel->chkRec()->isChecked() && !m_engine.replaying())
         saveRecording();
+    // The record is offered when the winning tick is over, with its clock and its time shown.
+    if (m_additions)
+        m_recordDue = Cave;
     m_tmrSeconds.start();
     ++Cave;
 }

@@ -120,7 +120,11 @@ void HelpWindow::showPlayKeys()
           << QStringLiteral("Pauza: %1").arg(keys(GameInput::Pause))
           << QStringLiteral("Komentář do nahrávaného záznamu: %1").arg(keys(GameInput::Comment))
           << QStringLiteral("Start komnaty: Enter")
+          << QStringLiteral("Mapa celé komnaty: M (zavře M nebo Esc; hra mezitím stojí)")
+          << QStringLiteral("Zvětšit a zmenšit okno: + a − (i na numerické klávesnici), Ctrl s kolečkem myši")
+          << QStringLiteral("Nabídka okna (restart, konec hry): Esc")
           << QStringLiteral("Restart komnaty: Ctrl+R (stojí 500 bodů)")
+          << QStringLiteral("Odpočet v cíli hned doběhne: Enter, mezerník nebo tlačítko gamepadu")
           << QString()
           << QStringLiteral("Klávesy lze změnit na stránce Ovládání.");
     m_playKeys->setText(lines.join(QLatin1Char('\n')));

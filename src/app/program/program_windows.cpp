@@ -12,7 +12,14 @@ namespace zovuz {
 
 ProgramWindows::ProgramWindows(const ProgramServices& services)
     : m_edition(services.edition),
-      m_hra({services.dialogs, services.midi, services.random, services.edition, services.folder}),
+      m_hra({.dialogs = services.dialogs,
+             .midi = services.midi,
+             .random = services.random,
+             .edition = services.edition,
+             .programFolder = services.folder,
+             .keyBindings = services.keyBindings,
+             .records = services.records,
+             .settingsFile = services.settingsFile}),
       m_start({services.dialogs, services.midi, m_hra, services.edition, services.folder})
 {
     // The editors, in the editions that have them. The collection editor's file dialogs start in the folder the

@@ -15,7 +15,9 @@ namespace zovuz {
 
 class Dialogs;
 class MIDISynth;
+class KeyBindings;
 class RandomSource;
+class RecordStore;
 class frmMain;
 class frmSada;
 struct Edition;
@@ -26,6 +28,10 @@ struct ProgramServices {
     RandomSource& random;
     const Edition& edition;
     QString folder; // the folder the program works in
+    // The player's additions, in the edition that has them (see HraServices).
+    const KeyBindings* keyBindings = nullptr;
+    RecordStore* records = nullptr;
+    QString settingsFile = {};
 };
 
 class ProgramWindows {

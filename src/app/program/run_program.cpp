@@ -5,6 +5,8 @@
 #include <QIcon>
 
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "app/common/program_start.h"
 #include "app/program/program_windows.h"
@@ -15,7 +17,10 @@
 #include "game/sprite_cache.h"
 #include "game/theme_names.h"
 #include "help/help_window.h"
+#include "player/gamepad.h"
 #include "player/qt_keys.h"
+#include "player/record_store.h"
+#include "player/records_file.h"
 #include "rules/random_source.h"
 
 namespace zovuz {
@@ -31,17 +36,35 @@ int runProgram(QApplication& app, const Edition& edition)
     MIDISynth midi(output);
     SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 
-    ProgramWindows windows({dialogs, midi, random, edition, folder});
+    // The player's additions: their own keys (changed in the help window's "Ovládání"), their records, and the
+    // gamepad, in the edition that has them.
+    KeyBindings keys = makeKeyBindings();
+    const KeySettings keySettings;
+    std::optional<RecordStore> records;
+    std::unique_ptr<Gamepad> gamepad;
+    if (edition.playerAdditions) {
+        keySettings.load(keys, std::cerr);
+        records.emplace(recordsFile().toStdString(), std::cerr);
+        gamepad = std::make_unique<Gamepad>();
+    }
+
+    ProgramWindows windows({.dialogs = dialogs,
+                            .midi = midi,
+                            .random = random,
+                            .edition = edition,
+                            .folder = folder,
+                            .keyBindings = edition.playerAdditions ? &keys : nullptr,
+                            .records = records ? &*records : nullptr,
+                            .settingsFile = edition.playerAdditions ? keySettings.file() : QString()});
     // Closing the start window, or the end of the last cave, ends the program.
     QObject::connect(&windows.start(), &frmStart::programEndRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    // The player's additions: their own keys, read once here and changed in the help window's "Ovládání".
-    KeyBindings keys = makeKeyBindings();
-    const KeySettings keySettings;
     HelpWindow* help = nullptr;
     if (edition.playerAdditions) {
-        keySettings.load(keys, std::cerr);
+        Hra& hra = windows.hra();
+        QObject::connect(gamepad.get(), &Gamepad::inputChanged, &hra, &Hra::takeGamepadInput);
+        QObject::connect(gamepad.get(), &Gamepad::buttonPressed, &hra, &Hra::takeGamepadButton);
         windows.start().setHelpOpener([&] {
             if (help == nullptr)
                 help = new HelpWindow(keys, keySettings, dialogs, &windows.start());
