@@ -255,7 +255,7 @@ void Hra::payCountdownAtOnce()
 
 bool Hra::recordsKept() const
 {
-    return m_additions && m_records != nullptr && !replayMode() && !testPlayMode() && !m_engine.replaying();
+    return m_additions && m_records != nullptr && m_mode == PlayMode::Game && !m_engine.replaying();
 }
 
 void Hra::showRecord()

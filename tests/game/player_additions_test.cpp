@@ -376,7 +376,7 @@ private slots:
         rig.hra->payCountdownAtOnce();
         // 1000 points and 42 seconds of 3 dogs; one tick of the clock.
         QCOMPARE(rig.records.best("sada.tp", 1), (CaveBest{1126, 1}));
-        QCOMPARE(rig.hra->Cave, 2);
+        QCOMPARE(rig.hra->cave(), 2);
 
         // The cave again: its start panel names the record to beat.
         rig.hra->show();
