@@ -1,6 +1,8 @@
 #include "proof/cave_check.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <deque>
 #include <functional>
 #include <set>
@@ -14,6 +16,7 @@ namespace {
 // An explosion's block is 3 x 3: a butterfly leaves at most this many diamonds.
 constexpr int DiamondsPerButterfly = 9;
 constexpr int TicksPerSecond = 10;
+constexpr std::array<Cell, 4> Sides{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}}};
 
 std::string counted(int n, const char* one, const char* few, const char* many)
 {
@@ -49,47 +52,62 @@ std::vector<Cell> borderOf(const RegionMap& regions, const std::set<int>& ids)
     return {cells.begin(), cells.end()};
 }
 
-// The shortest walk from any of `from` into any of `to`, stepping only on cells `walkable` allows (the target
-// itself need not be): its cells after the start, or nullopt when there is none.
-std::optional<std::vector<Cell>> shortestWalk(const CaveMap& map, const std::vector<Cell>& from,
-                                              const std::vector<Cell>& to,
-                                              const std::function<bool(Cell)>& walkable)
+// Shortest walks from any of `from`, stepping only on cells `walkable` allows: a cell it refuses is reached as
+// the end of a walk but never walked through.
+struct Walks {
+    std::vector<int> steps;    // per cell, the fewest steps from a start; -1 where no walk reaches it
+    std::vector<int> cameFrom; // per cell, the cell such a walk comes from; -1 at a start
+
+    bool reaches(const CaveMap& map, Cell c) const { return steps[static_cast<std::size_t>(map.index(c.x, c.y))] >= 0; }
+    int stepsTo(const CaveMap& map, Cell c) const { return steps[static_cast<std::size_t>(map.index(c.x, c.y))]; }
+    // The cells of the shortest walk to `c`, after its start.
+    std::vector<Cell> to(const CaveMap& map, Cell c) const
+    {
+        std::vector<Cell> path;
+        for (int i = map.index(c.x, c.y); cameFrom[static_cast<std::size_t>(i)] != -1;
+             i = cameFrom[static_cast<std::size_t>(i)])
+            path.push_back(map.cellAt(i));
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+    // The nearest of `targets` that a walk reaches, the first of them on a tie.
+    std::optional<Cell> nearest(const CaveMap& map, const std::vector<Cell>& targets) const
+    {
+        std::optional<Cell> best;
+        for (const Cell c : targets)
+            if (reaches(map, c) && (!best || stepsTo(map, c) < stepsTo(map, *best)))
+                best = c;
+        return best;
+    }
+};
+
+Walks walksFrom(const CaveMap& map, const std::vector<Cell>& from, const std::function<bool(Cell)>& walkable)
 {
-    std::vector<int> cameFrom(static_cast<std::size_t>(map.cellCount()), -2);
-    std::vector<bool> target(static_cast<std::size_t>(map.cellCount()));
-    for (const Cell c : to)
-        target[static_cast<std::size_t>(map.index(c.x, c.y))] = true;
+    Walks walks{std::vector<int>(static_cast<std::size_t>(map.cellCount()), -1),
+                std::vector<int>(static_cast<std::size_t>(map.cellCount()), -1)};
     std::deque<Cell> queue;
     for (const Cell c : from) {
-        cameFrom[static_cast<std::size_t>(map.index(c.x, c.y))] = -1;
+        walks.steps[static_cast<std::size_t>(map.index(c.x, c.y))] = 0;
         queue.push_back(c);
     }
     while (!queue.empty()) {
         const Cell c = queue.front();
         queue.pop_front();
-        for (const Cell s : {Cell{1, 0}, Cell{-1, 0}, Cell{0, -1}, Cell{0, 1}}) {
+        const int here = map.index(c.x, c.y);
+        for (const Cell s : Sides) {
             const Cell n{c.x + s.x, c.y + s.y};
             if (!map.inside(n.x, n.y))
                 continue;
             const auto ni = static_cast<std::size_t>(map.index(n.x, n.y));
-            if (cameFrom[ni] != -2)
+            if (walks.steps[ni] >= 0)
                 continue;
-            const bool reached = target[ni];
-            if (!reached && !walkable(n))
-                continue;
-            cameFrom[ni] = map.index(c.x, c.y);
-            if (reached) {
-                std::vector<Cell> path;
-                for (int i = static_cast<int>(ni); cameFrom[static_cast<std::size_t>(i)] != -1;
-                     i = cameFrom[static_cast<std::size_t>(i)])
-                    path.push_back(map.cellAt(i));
-                std::reverse(path.begin(), path.end());
-                return path;
-            }
-            queue.push_back(n);
+            walks.steps[ni] = walks.steps[static_cast<std::size_t>(here)] + 1;
+            walks.cameFrom[ni] = here;
+            if (walkable(n))
+                queue.push_back(n);
         }
     }
-    return std::nullopt;
+    return walks;
 }
 
 void addSealedProof(const RegionMap& regions, const std::vector<Cell>& dogs,
@@ -164,21 +182,58 @@ DiamondSources diamondSources(const CaveMap& map, const RegionMap& regions, cons
     return sources;
 }
 
+// The ticks in which the player steers. The clock adds 0.1 s a tick in double precision and the keys are read
+// while it is below the limit, so that for many limits there is one tick more than ten a second.
+int steeredTicks(int timeLimit)
+{
+    int ticks = 0;
+    for (double elapsed = 0.0; elapsed < timeLimit; elapsed += 0.1)
+        ++ticks;
+    return ticks;
+}
+
+// The fewest ticks a dog must be steered to reach an exit. Once the time is out the last key stays held, so a
+// dog steered onto a straight run into an exit walks the rest of it by itself (handing over to any dog in its
+// way): it is enough to reach a cell of such a run and press the key once more.
+int fewestSteeredSteps(const CaveMap& map, const RegionMap& regions, const Walks& walks, const std::vector<Cell>& exits)
+{
+    int fewest = INT_MAX;
+    for (const Cell exit : exits) {
+        for (const Cell s : Sides) {
+            for (Cell c{exit.x - s.x, exit.y - s.y};
+                 map.inside(c.x, c.y) && !regions.permanent(c.x, c.y) && map.at(c.x, c.y) != Piece::Exit;
+                 c = {c.x - s.x, c.y - s.y}) {
+                if (walks.reaches(map, c))
+                    fewest = std::min(fewest, walks.stepsTo(map, c) + 1);
+            }
+        }
+    }
+    return fewest;
+}
+
 void addTimeWarning(const CaveRecord& cave, const CaveMap& map, const RegionMap& regions,
                     const std::vector<Cell>& dogs, const std::vector<Cell>& exits, CheckResult& result)
 {
-    const auto walk = shortestWalk(map, dogs, exits, [&](Cell c) { return !regions.permanent(c.x, c.y); });
-    if (!walk)
+    const Walks walks = walksFrom(map, dogs, [&](Cell c) {
+        return !regions.permanent(c.x, c.y) && map.at(c.x, c.y) != Piece::Exit;
+    });
+    const std::optional<Cell> exit = walks.nearest(map, exits);
+    if (!exit)
         return;
-    const int steps = static_cast<int>(walk->size());
-    if (steps <= cave.TimeLimit * TicksPerSecond)
+    const int steps = walks.stepsTo(map, *exit);
+    const int steered = steeredTicks(cave.TimeLimit);
+    if (steps <= steered)
         return;
-    const std::string seconds = std::to_string(steps / TicksPerSecond) + "," + std::to_string(steps % TicksPerSecond);
-    result.warnings.push_back({WarningKind::TimeShorterThanWalk,
-                               "Čas komnaty (" + std::to_string(cave.TimeLimit)
-                                   + " s) nestačí ani na nejkratší cestu k cíli: Zovuz na ni potřebuje nejméně "
-                                   + counted(steps, "krok", "kroky", "kroků") + " (" + seconds + " s).",
-                               *walk});
+    const std::string time = "Čas komnaty (" + std::to_string(cave.TimeLimit) + " s) ";
+    const std::string walk = counted(steps, "krok", "kroky", "kroků") + " (" + std::to_string(steps / TicksPerSecond)
+                             + "," + std::to_string(steps % TicksPerSecond) + " s)";
+    const std::string text =
+        fewestSteeredSteps(map, regions, walks, exits) > steered
+            ? time + "nestačí ani na nejkratší cestu k cíli: Zovuz na ni potřebuje nejméně " + walk
+                  + " a po vypršení času jde už jen rovně."
+            : time + "je kratší než nejkratší cesta k cíli, nejméně " + walk
+                  + ": Zovuz do cíle dojde, jen když po vypršení času půjde dál rovně.";
+    result.warnings.push_back({WarningKind::TimeShorterThanWalk, text, walks.to(map, *exit)});
 }
 
 void addDogWarnings(const CaveMap& map, CheckResult& result)
@@ -241,11 +296,11 @@ CheckResult checkCave(const CaveRecord& cave, const Edition& edition)
     });
     if (!dogs.empty() && !exits.empty() && !sealed) {
         addTimeWarning(cave, map, regions, dogs, exits, result);
-        const auto byWalking = shortestWalk(map, dogs, exits, [&](Cell c) {
+        const Walks byWalking = walksFrom(map, dogs, [&](Cell c) {
             const Piece p = map.at(c.x, c.y);
             return p == Piece::Empty || p == Piece::Earth || p == Piece::Diamond;
         });
-        if (!byWalking)
+        if (!byWalking.nearest(map, exits))
             result.warnings.push_back({WarningKind::NoExitByWalkingAndDigging,
                                        "K žádnému cíli se nedá dojít jen chůzí a kopáním: je třeba odtlačit kámen, "
                                        "počkat na tvory nebo prorazit zeď výbuchem.",

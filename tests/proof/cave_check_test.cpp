@@ -14,6 +14,8 @@
 #include "cave/cp1250.h"
 #include "commands.h"
 #include "edition_cave.h"
+#include "rules/engine.h"
+#include "rules/key_script.h"
 
 using namespace zovuz;
 using namespace zovuz::proof;
@@ -39,6 +41,27 @@ CaveRecord caveOf(const std::string& drawing, int needed, int timeLimit = 150)
     cave.TimeLimit = timeLimit;
     cave.DiamondsNeeded = needed;
     return cave;
+}
+
+// Plays the cave with the real engine, one key letter a tick (as zovuz-tool play reads them): whether a dog
+// enters the open exit.
+bool engineWins(const CaveRecord& cave, const std::string& keys, const Edition& edition = Edition::current(),
+                std::uint64_t seed = 1)
+{
+    std::optional<ScriptedKeys> script = ScriptedKeys::parse(keys);
+    if (!script)
+        return false;
+    SeededRandom generator(seed);
+    GameView view;
+    Engine engine(view, *script, generator, edition);
+    engine.setReplay(false);
+    engine.PaintCave(CaveToLine(cave, edition.caveLineHasSlime));
+    engine.Start();
+    for (std::size_t i = 0; i < script->length() && engine.running(); ++i) {
+        script->selectTick(i);
+        engine.Tick();
+    }
+    return engine.won();
 }
 
 std::vector<ProofKind> kindsOf(const CheckResult& result)
@@ -168,16 +191,6 @@ TEST(CaveCheck, Warnings)
     // A good cave draws no warning.
     EXPECT_TRUE(checkCave(caveOf("WWWWWW|W1;DTW|WWWWWW", 1), e).warnings.empty());
 
-    // 38 steps through the corridor at 3 seconds.
-    const CheckResult slow =
-        checkCave(caveOf("WWWWWWWWWWWWWWWWWWWWW|W1;;;;;;;;;;;;;;;;;;W|WWWWWWWWWWWWWWWWWWW;W|WT;;;;;;;;;;;;;;;;;;W|WWWWWWWWWWWWWWWWWWWWW", 0, 3), e);
-    EXPECT_EQ(warningsOf(slow), (std::vector<WarningKind>{WarningKind::TimeShorterThanWalk, WarningKind::NothingNeeded}));
-    EXPECT_EQ(slow.warnings[0].text,
-              "Čas komnaty (3 s) nestačí ani na nejkratší cestu k cíli: Zovuz na ni potřebuje nejméně 38 kroků (3,8 s).");
-    EXPECT_EQ(slow.warnings[0].cells.size(), 38u);
-    EXPECT_EQ(slow.warnings[0].cells.back(), (Cell{1, 3}));
-    EXPECT_TRUE(warningsOf(checkCave(caveOf("WWWWWWWWWWWWWWWWWWWWW|W1;;;;;;;;;;;;;;;;;;W|WWWWWWWWWWWWWWWWWWW;W|WT;;;;;;;;;;;;;;;;;;W|WWWWWWWWWWWWWWWWWWWWW", 1, 4), e)).empty());
-
     const CheckResult exits = checkCave(caveOf("WWWWWWW|WT1;TDW|WWWWWWW", 1), e);
     EXPECT_EQ(warningsOf(exits), std::vector<WarningKind>{WarningKind::SeveralExits});
     EXPECT_EQ(exits.warnings[0].text, "V komnatě jsou 2 cíle.");
@@ -195,6 +208,44 @@ TEST(CaveCheck, Warnings)
               "Chybí Zovuzové číslo 1, 2, 3, 4.");
 }
 
+// The time warning counts the ticks in which the engine reads keys, and knows that once the time is out the last
+// key stays held: a dog keeps walking straight on and can still enter the exit.
+TEST(CaveCheck, TimeWarningFollowsTheEnginesClock)
+{
+    const Edition& e = Edition::current();
+    // 38 steps through the corridor, of which the last 18 are a straight run into the exit.
+    const std::string corridor =
+        "WWWWWWWWWWWWWWWWWWWWW|W1;;;;;;;;;;;;;;;;;;W|WWWWWWWWWWWWWWWWWWW;W|WT;;;;;;;;;;;;;;;;;;W|WWWWWWWWWWWWWWWWWWWWW";
+    const std::string corridorKeys = std::string(18, 'r') + "dd" + std::string(18, 'l');
+
+    // 3 seconds are 30 steered steps: the dog turns into the last run in time and walks it after the time is out.
+    const CaveRecord drifting = caveOf(corridor, 0, 3);
+    EXPECT_TRUE(engineWins(drifting, corridorKeys));
+    const CheckResult slow = checkCave(drifting, e);
+    EXPECT_EQ(warningsOf(slow), (std::vector<WarningKind>{WarningKind::TimeShorterThanWalk, WarningKind::NothingNeeded}));
+    EXPECT_EQ(slow.warnings[0].text,
+              "Čas komnaty (3 s) je kratší než nejkratší cesta k cíli, nejméně 38 kroků (3,8 s): Zovuz do cíle "
+              "dojde, jen když po vypršení času půjde dál rovně.");
+    EXPECT_EQ(slow.warnings[0].cells.size(), 38u);
+    EXPECT_EQ(slow.warnings[0].cells.back(), (Cell{1, 3}));
+
+    // 2 seconds are 20 steered steps, one too few to turn into the last run.
+    const CaveRecord tooSlow = caveOf(corridor, 0, 2);
+    EXPECT_FALSE(engineWins(tooSlow, corridorKeys));
+    EXPECT_EQ(checkCave(tooSlow, e).warnings[0].text,
+              "Čas komnaty (2 s) nestačí ani na nejkratší cestu k cíli: Zovuz na ni potřebuje nejméně 38 kroků "
+              "(3,8 s) a po vypršení času jde už jen rovně.");
+
+    // Four seconds are enough for the whole walk.
+    EXPECT_TRUE(warningsOf(checkCave(caveOf(corridor, 1, 4), e)).empty());
+
+    // The clock adds 0.1 s a tick in double precision: ten additions stay below one second, so a 1-second cave
+    // reads keys in 11 ticks, and an 11-step walk that turns at its end is won in time.
+    const CaveRecord elevenTicks = caveOf("WWWWWWWWWWWWW|W1;;;;;;;;;;W|WWWWWWWWWWWTW|WWWWWWWWWWWWW", 0, 1);
+    EXPECT_TRUE(engineWins(elevenTicks, std::string(10, 'r') + "d"));
+    EXPECT_EQ(warningsOf(checkCave(elevenTicks, e)), std::vector<WarningKind>{WarningKind::NothingNeeded});
+}
+
 // Every cave that ships with the four programs has a recording that wins it: none may be proven unwinnable.
 TEST(CaveCheck, NoShippedCaveIsProvenUnwinnable)
 {
@@ -203,6 +254,7 @@ TEST(CaveCheck, NoShippedCaveIsProvenUnwinnable)
     const std::vector<std::pair<fs::path, EditionId>> files = {
         {data / "komnaty/01_vyuka.tp", EditionId::Current},
         {data / "komnaty/02_cesta_do_hlubin.tp", EditionId::Current},
+        {data / "komnaty/03_mistrovske_komnaty.tp", EditionId::Current},
         {data / "editions/0.999/Komnaty/podzemi.tp", EditionId::V0999},
         {data / "editions/0.99/Komnaty/drahokamy.tp", EditionId::V099},
         {data / "editions/0.9/Komnaty/jeskyne.tap", EditionId::V09},
@@ -220,7 +272,7 @@ TEST(CaveCheck, NoShippedCaveIsProvenUnwinnable)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 10 + 16 + 5 + 5 + 5);
+    EXPECT_EQ(checked, 10 + 16 + 14 + 5 + 5 + 5);
 }
 
 TEST(CheckCommand, ExitStatusAndOutput)
