@@ -320,12 +320,12 @@ void frmStart::startCollection()
         startCollectionFile(path, m_list1->currentItem()->text());
 }
 
-void frmStart::startCollectionFile(const QString& path, const QString& title)
+bool frmStart::startCollectionFile(const QString& path, const QString& title)
 {
     const auto start = readCollectionStart(path, m_edition);
-    // The file went away since the list was filled.
+    // The file went away since it was listed or checked.
     if (!start)
-        return;
+        return false;
 
     m_poSt->clearCaves();
     m_poSt->setCollectionTexts(title, start->author, start->description);
@@ -339,6 +339,7 @@ void frmStart::startCollectionFile(const QString& path, const QString& title)
     hide();
     m_poSt->show();
     m_poSt->Command1()->setFocus();
+    return true;
 }
 
 bool frmStart::listFolderOf(const QString& path)
@@ -374,7 +375,8 @@ void frmStart::openFile(const QString& given)
         show();
         return;
     }
-    startCollectionFile(path, listed ? m_list1->currentItem()->text() : fromCp1250(readCollectionName(file)));
+    if (!startCollectionFile(path, listed ? m_list1->currentItem()->text() : fromCp1250(readCollectionName(file))))
+        show();
 }
 
 void frmStart::openEditor()

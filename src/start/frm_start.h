@@ -109,8 +109,9 @@ private:
 
     // Start: the starting-cave dialog for the selected collection, or the chosen cave of the selected game.
     void startCollection();
-    // The starting-cave dialog for the collection at `path`, titled as the list names it.
-    void startCollectionFile(const QString& path, const QString& title);
+    // The starting-cave dialog for the collection at `path`, titled as the list names it; false when the file
+    // cannot be read (the dialog is not shown).
+    bool startCollectionFile(const QString& path, const QString& title);
     // Lists the folder of `path` and selects that file; false when the list does not hold it.
     bool listFolderOf(const QString& path);
     void startGameFile();
