@@ -246,8 +246,11 @@ TEST(CaveCheck, TimeWarningFollowsTheEnginesClock)
     EXPECT_EQ(warningsOf(checkCave(elevenTicks, e)), std::vector<WarningKind>{WarningKind::NothingNeeded});
 }
 
-// Every cave that ships with the four programs has a recording that wins it: none may be proven unwinnable.
-TEST(CaveCheck, NoShippedCaveIsProvenUnwinnable)
+// Every cave that ships with the four programs has a recording that wins it: none may be proven unwinnable. Nor
+// may the check warn of a slip (a time too short for the walk, nothing needed, several exits, a dog number left
+// out, dog 1 last): the one warning a shipped cave may earn is that its exit is reached only with a push, a
+// creature or a blast, which is how many caves are meant to be played.
+TEST(CaveCheck, NoShippedCaveIsProvenUnwinnableOrWarnedOfASlip)
 {
     namespace fs = std::filesystem;
     const fs::path data = ZOVUZ_DATA_DIR;
@@ -269,6 +272,9 @@ TEST(CaveCheck, NoShippedCaveIsProvenUnwinnable)
                 continue;
             const CheckResult result = checkCave(ParseCave(loaded.cave->line, edition.caveLineHasSlime), edition);
             EXPECT_FALSE(result.provenUnwinnable()) << path << " cave " << n << ": " << result.proofs[0].text;
+            for (const Warning& warning : result.warnings)
+                EXPECT_EQ(warning.kind, WarningKind::NoExitByWalkingAndDigging)
+                    << path << " cave " << n << ": " << warning.text;
             ++checked;
         }
     }
