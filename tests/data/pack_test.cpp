@@ -3,6 +3,8 @@
 // refused with the number of the line at fault.
 
 #include "commands.h"
+#include "temp_folder.h"
+#include "tool_run.h"
 
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
@@ -13,35 +15,20 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace zovuz;
+using zovuz::test::runTool;
+using zovuz::test::ToolRun;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path DataDir = ZOVUZ_DATA_DIR;
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun runTool(const tool::Args& args)
-{
-    std::istringstream in;
-    std::ostringstream out, err;
-    tool::Io io{in, out, err};
-    const int status = tool::runTool(args, io);
-    return {status, out.str(), err.str()};
-}
-
 class PackTest : public ::testing::Test {
 protected:
-    fs::path m_dir = fs::temp_directory_path() / ("zovuz-pack-" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(m_dir); }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+    test::TempFolder m_folder;
+    std::string path(const std::string& name) const { return m_folder.file(name); }
 
     std::string writeSource(const std::string& text) const
     {

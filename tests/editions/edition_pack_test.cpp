@@ -2,6 +2,8 @@
 // edition reads back as written, and a source that asks for what the edition has not is refused.
 
 #include "commands.h"
+#include "temp_folder.h"
+#include "tool_run.h"
 
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
@@ -13,26 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace zovuz;
+using zovuz::test::runTool;
+using zovuz::test::ToolRun;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun runTool(const tool::Args& args)
-{
-    std::istringstream in;
-    std::ostringstream out, err;
-    tool::Io io{in, out, err};
-    const int status = tool::runTool(args, io);
-    return {status, out.str(), err.str()};
-}
 
 std::string map(const std::string& firstInnerRow = "W1;;;;;;;;;;;;;;;;W")
 {
@@ -53,10 +42,8 @@ std::string cave(const std::string& name, const std::string& keys, const std::st
 
 class EditionPack : public ::testing::Test {
 protected:
-    fs::path m_dir = fs::temp_directory_path() / ("zovuz-edition-pack-" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(m_dir); }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+    test::TempFolder m_folder;
+    std::string path(const std::string& name) const { return m_folder.file(name); }
 
     ToolRun pack(const std::string& source, const std::string& edition, const std::string& out = "out")
     {

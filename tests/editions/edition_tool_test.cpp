@@ -3,6 +3,9 @@
 // travel in the recording.
 
 #include "commands.h"
+#include "temp_folder.h"
+#include "test_cave.h"
+#include "tool_run.h"
 #include "edition_cave.h"
 
 #include "cave/cave_line.h"
@@ -15,26 +18,13 @@
 
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 using namespace zovuz;
+using zovuz::test::runTool;
+using zovuz::test::ToolRun;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun runTool(const tool::Args& args)
-{
-    std::istringstream in;
-    std::ostringstream out, err;
-    tool::Io io{in, out, err};
-    const int status = tool::runTool(args, io);
-    return {status, out.str(), err.str()};
-}
 
 // Dog 1 walks right to the exit, open from the start, while below a stone falls onto a butterfly.
 CaveRecord testCave()
@@ -48,29 +38,13 @@ CaveRecord testCave()
         "W;B;;;;;;W",
         "WWWWWWWWWW",
     };
-    CaveRecord cave;
-    cave.Name = utf8ToCp1250("Zkouška");
-    cave.Descr = "Popis";
-    cave.Width = 10;
-    cave.Height = 7;
-    cave.TimeLimit = 100;
-    cave.DiamondsNeeded = 0;
-    cave.DiamondPoints = 5;
-    cave.DiamondPointsOpen = 5;
-    cave.MagicWallTime = 20;
-    cave.AmoebaTime = 50;
-    for (int y = 0; y < cave.Height; ++y)
-        for (int x = 0; x < cave.Width; ++x)
-            cave.setCell(x, y, rows[std::size_t(y)][std::size_t(x)]);
-    return cave;
+    return test::caveRecord(rows, {.timeLimit = 100, .diamondsNeeded = 0, .name = "Zkouška"});
 }
 
 class EditionTool : public ::testing::Test {
 protected:
-    fs::path m_dir = fs::temp_directory_path() / ("zovuz-edition-tool-" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(m_dir); }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+    test::TempFolder m_folder;
+    std::string path(const std::string& name) const { return m_folder.file(name); }
 
     // The test cave in the file the edition keeps caves in; 0.9's with two messages on the dog's way.
     std::string writeCaveFile(const Edition& edition) const

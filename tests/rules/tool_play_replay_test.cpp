@@ -9,46 +9,18 @@
 #include <sstream>
 
 #include "cave/cave_line.h"
-#include "commands.h"
+#include "temp_folder.h"
+#include "tool_run.h"
 
 namespace zovuz::test {
 namespace {
 
-struct ToolRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-ToolRun runTool(const std::vector<std::string>& args)
-{
-    std::istringstream in;
-    std::ostringstream out, err;
-    tool::Io io{in, out, err};
-    ToolRun run;
-    run.status = tool::runTool(args, io);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
 class ToolPlayReplay : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path()
-                / ("zovuz-tool-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                   + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string path(const std::string& name) const { return (m_dir / name).string(); }
-    void write(const std::string& name, const std::string& contents) const
-    {
-        std::ofstream(path(name), std::ios::binary) << contents;
-    }
+    std::string path(const std::string& name) const { return m_folder.file(name); }
+    void write(const std::string& name, const std::string& contents) const { m_folder.write(name, contents); }
 
-    std::filesystem::path m_dir;
+    TempFolder m_folder;
 };
 
 // The new cave: dog at (2, 2), the exit at (29, 18), no diamonds needed.

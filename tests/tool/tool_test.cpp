@@ -1,4 +1,6 @@
 #include "commands.h"
+#include "temp_folder.h"
+#include "tool_run.h"
 
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
@@ -11,33 +13,18 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace zovuz;
+using zovuz::test::runTool;
+using zovuz::test::ToolRun;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun runTool(const tool::Args& args, const std::string& input = "")
-{
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    tool::Io io{in, out, err};
-    const int status = zovuz::tool::runTool(args, io);
-    return {status, out.str(), err.str()};
-}
-
 class ToolTest : public ::testing::Test {
 protected:
-    fs::path m_dir = fs::temp_directory_path() / ("zovuz-tool-" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(m_dir); }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string path(const char* name) const { return (m_dir / name).string(); }
+    test::TempFolder m_folder;
+    std::string path(const std::string& name) const { return m_folder.file(name); }
 };
 
 } // namespace
@@ -107,7 +94,7 @@ TEST_F(ToolTest, ErrorsGiveOneLineAndStatusTwo)
         {"frobnicate"},
         {"info"},
         {"info", path("missing.tp")},
-        {"info", m_dir.string()},
+        {"info", m_folder.path().string()},
         {"decode", path("missing.tp")},
         {"decode", "a", "b"},
         {"encode", "extra"},

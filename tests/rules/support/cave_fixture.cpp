@@ -6,27 +6,6 @@
 
 namespace zovuz::test {
 
-std::string caveLine(const std::vector<std::string>& rows, const CaveSettings& settings)
-{
-    CaveRecord cave;
-    cave.TimeLimit = settings.timeLimit;
-    cave.DiamondsNeeded = settings.diamondsNeeded;
-    cave.DiamondPoints = settings.diamondPoints;
-    cave.DiamondPointsOpen = settings.diamondPointsOpen;
-    cave.MagicWallTime = settings.magicWallTime;
-    cave.AmoebaTime = settings.amoebaTime;
-    cave.SlimePermeability = settings.slimePermeability;
-    cave.TileSet = settings.tileSet;
-    cave.Name = "Test";
-    cave.Descr = "Test cave.";
-    cave.Height = static_cast<int>(rows.size());
-    cave.Width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
-    for (int y = 0; y < cave.Height; ++y)
-        for (int x = 0; x < cave.Width; ++x)
-            cave.setCell(x, y, rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
-    return CaveToLine(cave);
-}
-
 namespace {
 
 std::string rowsOf(const Engine& engine, char (*cell)(const Engine&, int, int))

@@ -8,23 +8,9 @@
 #include "rules/engine.h"
 #include "support/manual_keys.h"
 #include "support/recording_view.h"
+#include "test_cave.h"
 
 namespace zovuz::test {
-
-// The numbers of a test cave; the defaults keep time, amoeba and magic wall out of the way.
-struct CaveSettings {
-    int timeLimit = 500;
-    int diamondsNeeded = 99;
-    int diamondPoints = 5;
-    int diamondPointsOpen = 9;
-    int magicWallTime = 20;
-    int amoebaTime = 150;
-    int slimePermeability = 0;
-    int tileSet = 0;
-};
-
-// A cave line from rows of tile letters (all rows as long as the first).
-std::string caveLine(const std::vector<std::string>& rows, const CaveSettings& settings = {});
 
 // The cave's object grid and fall grid in the dump's characters, one row per line, each line ended by '\n'.
 std::string gridText(const Engine& engine);
