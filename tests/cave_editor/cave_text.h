@@ -1,9 +1,10 @@
 #pragma once
-// Caves drawn as text for the editor tests: rows of tile letters.
+// Caves drawn as text for the editor tests: rows of tile letters (their lines: caveLine of test_cave.h).
 
 #include "cave/cave_line.h"
 #include "cave/cave_record.h"
 #include "cave_editor/cave_edit_model.h"
+#include "test_cave.h"
 
 #include <string>
 #include <vector>
@@ -11,19 +12,6 @@
 namespace zovuz::test {
 
 using Rows = std::vector<std::string>;
-
-// A cave line of the new cave's numbers holding exactly `rows`.
-inline std::string lineOf(const Rows& rows, bool withSlime = true)
-{
-    CaveRecord cave = newCaveRecord();
-    cave.Cells.fill('\0');
-    cave.Height = int(rows.size());
-    cave.Width = rows.empty() ? 0 : int(rows[0].size());
-    for (int y = 0; y < cave.Height; ++y)
-        for (int x = 0; x < cave.Width; ++x)
-            cave.setCell(x, y, rows[y][x]);
-    return CaveToLine(cave, withSlime);
-}
 
 // `top` with each row padded with "." to 19 cells.
 inline Rows padded(const Rows& top)

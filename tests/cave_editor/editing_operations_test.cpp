@@ -25,7 +25,7 @@ struct ScriptedRandom {
 CaveEditModel modelWith(const Rows& top, std::deque<double> draws = {0.0})
 {
     CaveEditModel model(Edition::current(), ScriptedRandom{std::move(draws)});
-    model.OpenCave(lineOf(smallCave(top)));
+    model.OpenCave(caveLine(smallCave(top)));
     return model;
 }
 
@@ -193,7 +193,7 @@ TEST(RandomReplace, ReplacesTheAskedNumberOfDifferentCells)
 TEST(RandomReplace, SystemRandomReplacesExactlyTheAskedNumber)
 {
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(Rows(20, std::string(40, 'D'))));
+    model.OpenCave(caveLine(Rows(20, std::string(40, 'D'))));
     model.choose(Entry::Diamond, Buttons::Right);
     model.choose(Entry::Amoeba, Buttons::Left);
     model.replaceRandom(0);
@@ -273,7 +273,7 @@ TEST(Statistics, CountsAndSharesWithTheirPatterns)
         for (int i = 0; i < c.diamonds; ++i)
             rows[i / c.width][i % c.width] = 'D';
         CaveEditModel model(Edition::current());
-        model.OpenCave(lineOf(rows));
+        model.OpenCave(caveLine(rows));
         EXPECT_NE(model.statisticsText().find(c.line), std::string::npos) << model.statisticsText();
     }
 }

@@ -14,6 +14,7 @@
 #include "cave_editor/frm_formality.h"
 #include "cave_editor/palette_widgets.h"
 #include "editor_rig.h"
+#include "test_cave.h"
 
 using namespace zovuz;
 using namespace zovuz::testing;
@@ -22,7 +23,7 @@ namespace {
 
 std::string showcase()
 {
-    const char* rows[] = {
+    const std::vector<std::string> rows = {
         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
         "W;;;;;R;;;;D;;;;;;;;R;;;;;;;;;;W",
         "W;;R;;;;;;;;;;;;;;D;;;;;;R;;;;;W",
@@ -39,18 +40,8 @@ std::string showcase()
         "W;;;;;;;;;K;;;;;L;;;;;;;;;;;;;TW",
         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
     };
-    CaveRecord cave = newCaveRecord();
-    cave.Width = 32;
-    cave.Height = 15;
-    for (int y = 0; y < cave.Height; ++y)
-        for (int x = 0; x < cave.Width; ++x)
-            cave.setCell(x, y, rows[y][x]);
-    cave.TimeLimit = 120;
-    cave.DiamondsNeeded = 6;
-    cave.TileSet = 0;
-    cave.Name = utf8ToCp1250("Ukázková jeskyně");
-    cave.Descr = utf8ToCp1250("Sebrat šest drahokamů a najít cíl.");
-    return CaveToLine(cave);
+    return test::caveLine(rows, {.timeLimit = 120, .diamondsNeeded = 6, .name = "Ukázková jeskyně",
+                                 .description = "Sebrat šest drahokamů a najít cíl."});
 }
 
 bool save(QWidget* window, const char* path)

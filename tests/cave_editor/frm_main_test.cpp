@@ -23,7 +23,7 @@
 
 using namespace zovuz;
 using namespace zovuz::testing;
-using zovuz::test::lineOf;
+using zovuz::test::caveLine;
 using zovuz::test::Rows;
 using zovuz::test::smallCave;
 
@@ -131,7 +131,7 @@ void FrmMainTest::dragPaintsWithEachButton()
     QFETCH(QString, painted);
 
     EditorRig rig;
-    rig.open(lineOf(smallCave({";;;;;;;"})));
+    rig.open(caveLine(smallCave({";;;;;;;"})));
     EditorRig::pressOn(rig.editor->paletteImage(Entry::Stone), Qt::RightButton);
 
     Qt::MouseButtons held = first;
@@ -167,7 +167,7 @@ void FrmMainTest::dragPaintsWithEachButton()
 void FrmMainTest::canvasShowsEachCellsPicture()
 {
     EditorRig rig;
-    CaveRecord cave = ParseCave(lineOf(smallCave({";RDWTA", "Q2HEV?"})));
+    CaveRecord cave = ParseCave(caveLine(smallCave({";RDWTA", "Q2HEV?"})));
     cave.TileSet = 5;
     rig.open(CaveToLine(cave));
     const EditorPictures pictures;
@@ -192,7 +192,7 @@ void FrmMainTest::canvasShowsEachCellsPicture()
 void FrmMainTest::paletteChoicesMoveTheirMarkers()
 {
     EditorRig rig;
-    rig.open(lineOf(smallCave({"..."})));
+    rig.open(caveLine(smallCave({"..."})));
     frmMain& editor = *rig.editor;
     // A new window: Drahokam (third, at 68) on the left, Prázdno (first, at 4) on the right.
     QCOMPARE(editor.markerPosition(0), QPoint(68 + 2, 389));
@@ -225,7 +225,7 @@ void FrmMainTest::paletteChoicesMoveTheirMarkers()
 void FrmMainTest::colourButtonsMenusChangeTheChangeableEntries()
 {
     EditorRig rig;
-    rig.open(lineOf(smallCave({"FFF"})));
+    rig.open(caveLine(smallCave({"FFF"})));
     frmMain& editor = *rig.editor;
     const EditorPictures pictures;
     const auto pictureOf = [&](int entry) { return editor.paletteImage(entry)->picture().toImage(); };
@@ -328,7 +328,7 @@ void FrmMainTest::editaceCaptionsFollowTheChoices()
     QFETCH(QStringList, randomItems);
 
     EditorRig rig;
-    rig.open(lineOf(smallCave({"DDDDDDD", ".R..1"})));
+    rig.open(caveLine(smallCave({"DDDDDDD", ".R..1"})));
     frmMain& editor = *rig.editor;
     EditorRig::pressOn(editor.paletteImage(left), Qt::LeftButton);
     EditorRig::pressOn(editor.paletteImage(right), Qt::RightButton);
@@ -352,7 +352,7 @@ void FrmMainTest::editaceOperationsUndoAndRedo()
 {
     EditorRig rig;
     const Rows original = smallCave({";;D;", ";;;;"});
-    rig.open(lineOf(original));
+    rig.open(caveLine(original));
     frmMain& editor = *rig.editor;
     auto* label1 = editor.findChild<QLabel*>(QStringLiteral("Label1"));
     EditorRig::pressOn(editor.paletteImage(Entry::Amoeba), Qt::LeftButton);
@@ -383,7 +383,7 @@ void FrmMainTest::editaceOperationsUndoAndRedo()
 
     // Vrátit do původního stavu: the cave as it was opened, one step that can be taken back too.
     rig.action("mnuRestore")->trigger();
-    QCOMPARE(editor.caveLine(), lineOf(original));
+    QCOMPARE(editor.caveLine(), caveLine(original));
     QCOMPARE(label1->text(), QString("0"));
     rig.action("mnuUndo")->trigger();
     QCOMPARE(rig.row(0).substr(0, 4), std::string("AADA"));
@@ -402,7 +402,7 @@ void FrmMainTest::editaceOperationsUndoAndRedo()
 void FrmMainTest::propertyBoxesApplyWhenTheyLoseTheFocus()
 {
     EditorRig rig;
-    rig.open(lineOf(smallCave({})));
+    rig.open(caveLine(smallCave({})));
     PropertyStrip* strip = rig.editor->propertyStrip();
     QLineEdit* cas = strip->box(PropertyBox::Cas);
     QLineEdit* mw = strip->box(PropertyBox::MW);
@@ -417,7 +417,7 @@ void FrmMainTest::propertyBoxesApplyWhenTheyLoseTheFocus()
     QTRY_COMPARE(cas->selectedText(), cas->text());
     QTest::keyClicks(cas, "5");
     QCOMPARE(cas->text(), QString("5"));
-    QCOMPARE(rig.editor->model().cave().TimeLimit, ParseCave(lineOf(smallCave({}))).TimeLimit);
+    QCOMPARE(rig.editor->model().cave().TimeLimit, ParseCave(caveLine(smallCave({}))).TimeLimit);
     mw->setFocus();
     QCOMPARE(cas->text(), QString("010"));
     QCOMPARE(rig.editor->model().cave().TimeLimit, 10);
@@ -461,7 +461,7 @@ void FrmMainTest::scrollBarsMoveTheCanvasInHalfCells()
     QCOMPARE(editor.model().cell(39, 1), 'D');
 
     // A cave of exactly 19 x 11 shows whole.
-    rig.open(lineOf(smallCave({})));
+    rig.open(caveLine(smallCave({})));
     QCOMPARE(editor.HScroll1()->maximum(), 0);
     QCOMPARE(editor.VScroll1()->maximum(), 0);
     QCOMPARE(editor.canvas()->pos(), QPoint(0, 0));
@@ -556,7 +556,7 @@ void FrmMainTest::zavritAsksAndHandsBack()
     QFETCH(bool, handedBack);
 
     EditorRig rig;
-    rig.open(lineOf(smallCave({";;;"})));
+    rig.open(caveLine(smallCave({";;;"})));
     frmMain& editor = *rig.editor;
     QSignalSpy closed(&editor, &frmMain::editorClosed);
     rig.press(cellCentre(0, 0), Qt::LeftButton, Qt::LeftButton);
@@ -592,7 +592,7 @@ void FrmMainTest::zavritAsksAndHandsBack()
 void FrmMainTest::closeControlActsAsZavritAndStartsAfresh()
 {
     EditorRig rig;
-    rig.open(lineOf(smallCave({"Q"})));
+    rig.open(caveLine(smallCave({"Q"})));
     frmMain& editor = *rig.editor;
     QSignalSpy closed(&editor, &frmMain::editorClosed);
     EditorRig::pressOn(editor.paletteImage(Entry::Wall), Qt::LeftButton);
@@ -611,7 +611,7 @@ void FrmMainTest::closeControlActsAsZavritAndStartsAfresh()
     QCOMPARE(rig.dialogs.calls(DialogCall::Kind::Message).size(), std::size_t(2));
 
     // Used again, the editor starts as a new window: Drahokam left, Prázdno right, the firefly turned down.
-    rig.open(lineOf(smallCave({"..."})));
+    rig.open(caveLine(smallCave({"..."})));
     QCOMPARE(editor.model().choice(Buttons::Left), Entry::Diamond);
     QCOMPARE(editor.model().choice(Buttons::Right), Entry::Empty);
     QCOMPARE(editor.model().letterOf(Entry::Firefly), 'F');

@@ -15,7 +15,7 @@ const Rows Start = smallCave({"1;;;AA", ";RRD;;", "DD;;;;"});
 CaveEditModel opened(const Rows& rows = Start)
 {
     CaveEditModel model(Edition::current(), [] { return 0.0; });
-    model.OpenCave(lineOf(rows));
+    model.OpenCave(caveLine(rows));
     return model;
 }
 
@@ -108,7 +108,7 @@ TEST(History, StepsUndoInReverseOrderAndANewEditClearsRedo)
     EXPECT_EQ(model.cave(), s2);
     ASSERT_TRUE(model.undo());
     EXPECT_EQ(model.cave(), s1);
-    EXPECT_EQ(model.propertyText(PropertyBox::Cas), "150");
+    EXPECT_EQ(model.propertyText(PropertyBox::Cas), "500");
     ASSERT_TRUE(model.undo());
     EXPECT_EQ(model.cave(), s0);
     EXPECT_FALSE(model.undo());
@@ -173,11 +173,11 @@ TEST(Restore, BringsBackTheCaveAsItWasOpened)
 
     ASSERT_TRUE(model.restoreOriginal());
     EXPECT_EQ(model.cave(), original);
-    EXPECT_EQ(model.caveLine(), lineOf(Start));
+    EXPECT_EQ(model.caveLine(), caveLine(Start));
     EXPECT_EQ(model.amoebaCount(), 2);
     EXPECT_EQ(model.formality().width, "19");
     EXPECT_EQ(model.formality().name, original.Name);
-    EXPECT_EQ(model.propertyText(PropertyBox::Treba), "000");
+    EXPECT_EQ(model.propertyText(PropertyBox::Treba), "099");
     EXPECT_FALSE(model.isChanged());
     EXPECT_EQ(model.choice(Buttons::Left), Entry::Amoeba) << "the palette is not part of the cave";
 
@@ -190,7 +190,7 @@ TEST(Restore, TheOriginalIsTheCaveAsTheEditorOpenedIt)
 {
     // an 81-wide line is restored as the 80-wide cave the editor opened
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(Rows(11, std::string(81, 'R'))));
+    model.OpenCave(caveLine(Rows(11, std::string(81, 'R'))));
     click(model, 0, 0, Buttons::Right);
     model.restoreOriginal();
     EXPECT_EQ(model.width(), 80);

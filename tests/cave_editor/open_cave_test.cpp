@@ -32,7 +32,7 @@ TEST(OpenCave, BringsTheSizeIntoTheEditorsLimits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CaveEditModel model(Edition::current());
-        model.OpenCave(lineOf(filled(c.width, c.height, 'A')));
+        model.OpenCave(caveLine(filled(c.width, c.height, 'A')));
         EXPECT_EQ(model.width(), c.openedWidth);
         EXPECT_EQ(model.height(), c.openedHeight);
         // kept cells keep their letter, added cells are empty, and nothing outside the cave remains
@@ -57,7 +57,7 @@ TEST(OpenCave, An81WideCaveLosesItsLastColumnForGood)
     rows[3][80] = 'D';
     rows[3][79] = 'R';
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(rows));
+    model.OpenCave(caveLine(rows));
     EXPECT_EQ(model.cell(79, 3), 'R');
     EXPECT_EQ(model.cell(80, 3), '.');
     Rows expected = filled(80, 11, ';');
@@ -80,7 +80,7 @@ TEST(OpenCave, TheNewCaveComesBackUnchanged)
 TEST(OpenCave, ACaveOfTheEditorsSmallestSizeNeedsNoScrolling)
 {
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(smallCave({})));
+    model.OpenCave(caveLine(smallCave({})));
     EXPECT_EQ(model.hScrollMax(), 0);
     EXPECT_EQ(model.vScrollMax(), 0);
 }
@@ -89,13 +89,13 @@ TEST(OpenCave, UnknownLettersStayAndAreWrittenBack)
 {
     Rows rows = smallCave({"?; #"});
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(rows));
+    model.OpenCave(caveLine(rows));
     EXPECT_EQ(rowsOf(ParseCave(model.caveLine())), rows);
 }
 
 TEST(OpenCave, ALineThatEndsEarlyOpensWithBlankCells)
 {
-    std::string line = lineOf(smallCave({"DDD"}));
+    std::string line = caveLine(smallCave({"DDD"}));
     line.resize(line.size() - 19 * 11 + 2); // only the first two cells
     CaveEditModel model(Edition::current());
     model.OpenCave(line);
@@ -118,7 +118,7 @@ TEST(OpenCave, PaletteShowsTheLastFacingsMetColumnByColumn)
     model.setDog(5);
     model.choose(Entry::Stone, Buttons::Left);
     model.choose(Entry::Amoeba, Buttons::Right);
-    model.OpenCave(lineOf(rows));
+    model.OpenCave(caveLine(rows));
     EXPECT_EQ(model.letterOf(Entry::Firefly), 'F');
     EXPECT_EQ(model.letterOf(Entry::Butterfly), 'U');
     EXPECT_EQ(model.letterOf(Entry::GrowingWall), 'E');
@@ -127,9 +127,9 @@ TEST(OpenCave, PaletteShowsTheLastFacingsMetColumnByColumn)
     EXPECT_EQ(model.choice(Buttons::Right), Entry::Amoeba);
 
     const Rows lastIsQ = smallCave({"..F", "", "Q.."});
-    model.OpenCave(lineOf(lastIsQ));
+    model.OpenCave(caveLine(lastIsQ));
     EXPECT_EQ(model.letterOf(Entry::Firefly), 'F') << "column 2 comes after column 0";
-    model.OpenCave(lineOf(smallCave({"F.Q"})));
+    model.OpenCave(caveLine(smallCave({"F.Q"})));
     EXPECT_EQ(model.letterOf(Entry::Firefly), 'Q');
     EXPECT_EQ(model.fireflyFacing(), 3);
 }

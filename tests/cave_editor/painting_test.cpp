@@ -57,7 +57,7 @@ TEST(Painting, ClickPaintsWithTheChoiceOfItsButtonState)
     for (const PaintCase& c : cases) {
         SCOPED_TRACE(c.name);
         CaveEditModel model(Edition::current());
-        model.OpenCave(lineOf(smallCave(c.before)));
+        model.OpenCave(caveLine(smallCave(c.before)));
         c.setUp(model);
         click(model, c.x, c.y, c.buttons);
         EXPECT_EQ(topRows(model, c.after.size()), padded(c.after));
@@ -69,7 +69,7 @@ TEST(Painting, ClickPaintsWithTheChoiceOfItsButtonState)
 TEST(Painting, CellsOutsideTheCavePaintNothing)
 {
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(smallCave({})));
+    model.OpenCave(caveLine(smallCave({})));
     model.choose(Entry::Stone, Buttons::Left);
     const std::pair<int, int> outside[] = {{-1, 5}, {5, -1}, {-2, -2}, {19, 5}, {5, 11}, {21, 0}};
     for (auto [x, y] : outside) {
@@ -88,7 +88,7 @@ TEST(Painting, CellsOutsideTheCavePaintNothing)
 TEST(Painting, DragPaintsEachReportedCellAndIsOneUndoStep)
 {
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(smallCave({";;;;;;"})));
+    model.OpenCave(caveLine(smallCave({";;;;;;"})));
     model.choose(Entry::Amoeba, Buttons::Left);
     model.mouseDown(0, 0, Buttons::Left);
     model.mouseMove(1, 0, Buttons::Left);
@@ -108,7 +108,7 @@ TEST(Painting, DragPaintsEachReportedCellAndIsOneUndoStep)
 TEST(Painting, ARightDragWithTheDogMovesItAlongTheWay)
 {
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(smallCave({"2;;;"})));
+    model.OpenCave(caveLine(smallCave({"2;;;"})));
     model.choose(Entry::Dog, Buttons::Right);
     model.setDog(2);
     model.mouseDown(1, 0, Buttons::Right);
@@ -184,7 +184,7 @@ TEST(Palette, ChangeableEntriesTakeTheLettersOfTheirMenus)
 TEST(Palette, ChangingAFacingLeavesPaintedCellsAlone)
 {
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(smallCave({"FFF"})));
+    model.OpenCave(caveLine(smallCave({"FFF"})));
     model.choose(Entry::Firefly, Buttons::Left);
     model.setFireflyFacing(1);
     EXPECT_EQ(topRows(model, 1).front(), padded({"FFF"}).front());
@@ -205,7 +205,7 @@ TEST(Palette, ButtonStateFromTheMouse)
 TEST(Palette, ResetReturnsToTheNewWindowsPaletteAndKeepsTheCave)
 {
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(smallCave({"Q;V"})));
+    model.OpenCave(caveLine(smallCave({"Q;V"})));
     model.choose(Entry::Amoeba, Buttons::Left);
     model.choose(Entry::Stone, Buttons::Right);
     model.setDog(4);

@@ -116,7 +116,7 @@ TEST(PropertiesDialog, OkClampsTheSizeAndRewritesTheBoxes)
 TEST(PropertiesDialog, NarrowingRemovesCellsForGoodAndWideningShowsEmptyOnes)
 {
     CaveEditModel model(Edition::current());
-    model.OpenCave(lineOf(Rows(11, std::string(25, 'A'))));
+    model.OpenCave(caveLine(Rows(11, std::string(25, 'A'))));
     ASSERT_EQ(model.amoebaCount(), 25 * 11);
     FormalityFields fields = model.formality();
     fields.width = "20";

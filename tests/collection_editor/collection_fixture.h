@@ -1,19 +1,18 @@
 #pragma once
 // Collections for the collection editor tests: caves told apart by their
-// names, files in a temporary folder, and dialogs answered from a script.
+// names, files in a temporary folder (temp_folder.h), and dialogs answered from a script.
 
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
 #include "cave/cp1250.h"
 #include "collection_editor/collection_model.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace zovuz::test {
@@ -64,24 +63,6 @@ inline std::set<int> marksOf(const CollectionModel& model)
             marks.insert(n);
     return marks;
 }
-
-// A folder of its own for each test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path = std::filesystem::temp_directory_path() /
-                 ("zovuz-collection-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(m_path); }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // Writes `c` and opens it in a fresh model.
 inline CollectionModel openedModel(const Collection& c, const std::string& path)

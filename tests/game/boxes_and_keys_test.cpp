@@ -12,11 +12,10 @@ using namespace zovuz::testing;
 
 namespace {
 
-CaveDrawing corridor()
+// Dog 1 at the left end of a free row.
+CaveDrawing freeRow()
 {
-    CaveDrawing drawing;
-    drawing.rows = {"1........."};
-    return drawing;
+    return {{"1........."}};
 }
 
 // Where the key goes up: the window that holds the keyboard at that moment.
@@ -45,9 +44,9 @@ private slots:
         QFETCH(Interruption, interruption);
         HraRig rig;
         if (interruption == Interruption::TestPlayMenu)
-            rig.hra->startTestPlay(caveLine(corridor()));
+            rig.hra->startTestPlay(caveLine(freeRow()));
         else
-            rig.hra->startGame(writeCollectionFile(rig.folder.path(), {corridor()}), 1, 0);
+            rig.hra->startGame(writeCollectionFile(rig.folder.path(), {freeRow()}), 1, 0);
         QMenu* menu = rig.hra->windowMenu();
         // A box of the desktop: a window of its own, which gets the keys while it shows.
         QWidget box;
@@ -92,7 +91,7 @@ private slots:
         // After a restart too (the cave editor starts a test play again): the key is not held any more.
         rig.hra->restart();
         if (interruption == Interruption::TestPlayMenu)
-            rig.hra->startTestPlay(caveLine(corridor()));
+            rig.hra->startTestPlay(caveLine(freeRow()));
         rig.start();
         rig.tick(4);
         QCOMPARE(rig.dog(), QPoint(0, 0));
@@ -103,7 +102,7 @@ private slots:
         // The key still held when the menu closes counts as released: it has to be pressed again, as after any
         // other window took the keyboard.
         HraRig rig;
-        rig.hra->startGame(writeCollectionFile(rig.folder.path(), {corridor()}), 1, 0);
+        rig.hra->startGame(writeCollectionFile(rig.folder.path(), {freeRow()}), 1, 0);
         rig.start();
         QTest::keyPress(rig.hra.get(), Qt::Key_Right);
         rig.tick();

@@ -28,22 +28,10 @@ const Edition& edition09 = Edition::get(EditionId::V09);
 
 constexpr int Left = 37, Right = 39;
 
+// A cave whose exit opens in the first tick.
 CaveRecord record(const std::vector<std::string>& rows, int time = 50)
 {
-    CaveRecord cave;
-    cave.Name = utf8ToCp1250("Komnata");
-    cave.Descr = "Popis";
-    cave.Height = int(rows.size());
-    cave.Width = int(rows.front().size());
-    for (int y = 0; y < cave.Height; ++y)
-        for (int x = 0; x < cave.Width; ++x)
-            cave.setCell(x, y, rows[std::size_t(y)][std::size_t(x)]);
-    cave.TimeLimit = time;
-    cave.DiamondPoints = 5;
-    cave.DiamondPointsOpen = 10;
-    cave.MagicWallTime = 20;
-    cave.AmoebaTime = 30;
-    return cave;
+    return test::caveRecord(rows, {.timeLimit = time, .diamondsNeeded = 0});
 }
 
 // The caves as the edition keeps them, cave n the n-th: a collection of 0.999, or a game file of 0.99 or 0.9

@@ -6,25 +6,10 @@
 
 namespace zovuz::testing {
 
-std::string caveLine(const CaveDrawing& cave)
+CaveDrawing corridor()
 {
-    CaveRecord record;
-    record.Height = static_cast<int>(cave.rows.size());
-    record.Width = record.Height > 0 ? static_cast<int>(cave.rows.front().size()) : 0;
-    for (int y = 0; y < record.Height; ++y)
-        for (int x = 0; x < record.Width; ++x)
-            record.setCell(x, y, cave.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
-    record.TimeLimit = cave.time;
-    record.DiamondsNeeded = cave.diamondsNeeded;
-    record.DiamondPoints = cave.diamondPoints;
-    record.DiamondPointsOpen = cave.diamondPointsOpen;
-    record.TileSet = cave.tileSet;
-    record.MagicWallTime = 20;
-    record.AmoebaTime = 30;
-    record.SlimePermeability = 3;
-    record.Name = utf8ToCp1250(cave.name);
-    record.Descr = utf8ToCp1250(cave.description);
-    return CaveToLine(record);
+    return {{"WWWWWWWWWW", "W1;D;DT..W", "WWWWWWWWWW"},
+            {.timeLimit = 150, .diamondsNeeded = 2, .diamondPoints = 5, .diamondPointsOpen = 12, .tileSet = 3}};
 }
 
 QString writeCollectionFile(const QString& folder, const std::vector<CaveDrawing>& caves, const char* name,

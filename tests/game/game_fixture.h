@@ -16,23 +16,16 @@
 #include "game/midi_synth.h"
 #include "rules/random_source.h"
 #include "scripted_dialogs.h"
+#include "test_cave.h"
 
 namespace zovuz::testing {
 
-// A cave drawn row by row in tile letters, with its numbers.
-struct CaveDrawing {
-    std::vector<std::string> rows;
-    int time = 150;
-    int diamondsNeeded = 0;
-    int diamondPoints = 5;
-    int diamondPointsOpen = 10;
-    int tileSet = 0;
-    const char* name = "Zkušební komnata"; // UTF-8
-    const char* description = "Popis komnaty";
-};
+using test::CaveDrawing;
+using test::caveLine;
 
-// The cave's line (code page 1250), as collections store it unscrambled.
-std::string caveLine(const CaveDrawing& cave);
+// Ten cells between steel walls: dog 1, earth and two diamonds on the way to the exit, which the two diamonds
+// open; tile set 3.
+CaveDrawing corridor();
 
 // Writes a collection of these caves (cave 1 marked as a starting cave) and returns its path.
 QString writeCollectionFile(const QString& folder, const std::vector<CaveDrawing>& caves,

@@ -12,12 +12,10 @@ using namespace zovuz::testing;
 
 namespace {
 
+// A cave whose exit opens in the first tick.
 CaveDrawing cave(std::vector<std::string> rows, int time = 150)
 {
-    CaveDrawing drawing;
-    drawing.rows = std::move(rows);
-    drawing.time = time;
-    return drawing;
+    return {std::move(rows), {.timeLimit = time, .diamondsNeeded = 0}};
 }
 
 // Dog 1 stands next to an exit that opens in the first tick; dogs 2 and 3 live elsewhere, and 3 comes last, so

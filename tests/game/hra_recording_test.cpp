@@ -11,17 +11,6 @@ using namespace zovuz::testing;
 
 namespace {
 
-// Two diamonds open the exit; the dog digs and collects on its way there.
-CaveDrawing corridor()
-{
-    CaveDrawing cave;
-    cave.rows = {"WWWWWWWWWW", "W1;D;DT..W", "WWWWWWWWWW"};
-    cave.time = 60;
-    cave.diamondsNeeded = 2;
-    cave.diamondPoints = 5;
-    return cave;
-}
-
 const QString LongComment = QString(46, QLatin1Char('x'));
 const QString Comment = QString::fromUtf8("Pozor, tady je drahokam!");
 

@@ -18,8 +18,7 @@ namespace {
 
 CaveDrawing showcase()
 {
-    CaveDrawing cave;
-    cave.rows = {
+    CaveDrawing cave{{
         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
         "W;;;;;R;;;;D;;;;;;;;R;;;;;;;;W",
         "W;;R;;;;;;;;;;;;;;D;;;;;;R;;;W",
@@ -35,12 +34,9 @@ CaveDrawing showcase()
         "W;MMMMMMM;;;;;;;;;;D;;;;;2;;;W",
         "W;;;;;;;;;;;;;;;;;;;;;;;;;;;TW",
         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
-    };
-    cave.time = 120;
-    cave.diamondsNeeded = 6;
-    cave.tileSet = 0;
-    cave.name = "Ukázková jeskyně";
-    cave.description = "Sebrat šest drahokamů a najít cíl.";
+    }};
+    cave.settings = {.timeLimit = 120, .diamondsNeeded = 6, .name = "Ukázková jeskyně",
+                     .description = "Sebrat šest drahokamů a najít cíl."};
     return cave;
 }
 

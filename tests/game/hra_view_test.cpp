@@ -14,23 +14,9 @@ using namespace zovuz::testing;
 
 namespace {
 
-CaveDrawing corridor()
-{
-    CaveDrawing cave;
-    cave.rows = {"WWWWWWWWWW", "W1;D;DT..W", "WWWWWWWWWW"};
-    cave.time = 150;
-    cave.diamondsNeeded = 2;
-    cave.diamondPoints = 5;
-    cave.diamondPointsOpen = 12;
-    cave.tileSet = 3;
-    return cave;
-}
-
 CaveDrawing row(const std::string& cells)
 {
-    CaveDrawing cave;
-    cave.rows = {cells};
-    return cave;
+    return {{cells}};
 }
 
 // A cave `width` cells wide and 12 high, with the dog at column `dogColumn` of row 6.
@@ -306,8 +292,8 @@ private slots:
     {
         HraRig rig;
         CaveDrawing cave = row("1.T");
-        cave.diamondsNeeded = 0;
-        cave.diamondPointsOpen = 17;
+        cave.settings.diamondsNeeded = 0;
+        cave.settings.diamondPointsOpen = 17;
         rig.hra->startTestPlay(caveLine(cave));
         rig.start();
         QWidget* frame = rig.widget("Frame");

@@ -17,16 +17,6 @@ Q_DECLARE_METATYPE(zovuz::testing::OverTheLimit)
 
 namespace {
 
-// Two diamonds open the exit; the dog walks right into it.
-CaveDrawing corridor()
-{
-    CaveDrawing cave;
-    cave.rows = {"WWWWWWWWWW", "W1;D;DT..W", "WWWWWWWWWW"};
-    cave.time = 60;
-    cave.diamondsNeeded = 2;
-    return cave;
-}
-
 const QByteArray OldRecording = "an older recording, kept whole\n";
 
 QByteArray contents(const QString& path)

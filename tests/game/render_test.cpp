@@ -20,10 +20,7 @@ namespace {
 
 CaveDrawing smallCave()
 {
-    CaveDrawing cave;
-    cave.rows = {"WWWWW", "W1;DW", "W.RTW", "WWWWW"};
-    cave.tileSet = 5;
-    return cave;
+    return {{"WWWWW", "W1;DW", "W.RTW", "WWWWW"}, {.tileSet = 5}};
 }
 
 // The cell (x, y) of `image` shows exactly `element`.

@@ -12,6 +12,7 @@
 #include "cave/game_file_writer.h"
 #include "cave/kodovani.h"
 #include "start_fixture.h"
+#include "test_cave.h"
 
 using namespace zovuz;
 using namespace zovuz::testing;
@@ -27,20 +28,7 @@ const Edition& edition09 = Edition::get(EditionId::V09);
 
 GameFileCave gameCave(const char* name, std::vector<std::string> rows = {"1.T"})
 {
-    GameFileCave cave;
-    cave.cave.Name = utf8ToCp1250(name);
-    cave.cave.Descr = "Popis";
-    cave.cave.Height = int(rows.size());
-    cave.cave.Width = int(rows.front().size());
-    for (int y = 0; y < cave.cave.Height; ++y)
-        for (int x = 0; x < cave.cave.Width; ++x)
-            cave.cave.setCell(x, y, rows[std::size_t(y)][std::size_t(x)]);
-    cave.cave.TimeLimit = 50;
-    cave.cave.DiamondPoints = 5;
-    cave.cave.DiamondPointsOpen = 10;
-    cave.cave.MagicWallTime = 20;
-    cave.cave.AmoebaTime = 30;
-    return cave;
+    return {test::caveRecord(rows, {.timeLimit = 50, .diamondsNeeded = 0, .name = name}), {}};
 }
 
 GameFileContents game(const char* name, std::vector<int> marks, std::vector<GameFileCave> caves)

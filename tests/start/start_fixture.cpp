@@ -7,6 +7,7 @@
 #include "cave/cave_line.h"
 #include "cave/cp1250.h"
 #include "cave/kodovani.h"
+#include "test_cave.h"
 
 namespace zovuz::testing {
 
@@ -22,21 +23,7 @@ QString utf8(std::string_view text)
 
 std::string caveLine(const CaveSketch& cave, bool withSlime)
 {
-    CaveRecord record;
-    record.Height = static_cast<int>(cave.rows.size());
-    record.Width = record.Height > 0 ? static_cast<int>(cave.rows.front().size()) : 0;
-    for (int y = 0; y < record.Height; ++y)
-        for (int x = 0; x < record.Width; ++x)
-            record.setCell(x, y, cave.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
-    record.TimeLimit = cave.time;
-    record.DiamondPoints = 5;
-    record.DiamondPointsOpen = 10;
-    record.MagicWallTime = 20;
-    record.AmoebaTime = 30;
-    record.SlimePermeability = 3;
-    record.Name = utf8ToCp1250(cave.name);
-    record.Descr = "Popis";
-    return CaveToLine(record, withSlime);
+    return test::caveLine(cave.rows, {.timeLimit = cave.time, .diamondsNeeded = 0, .name = cave.name}, withSlime);
 }
 
 std::vector<std::string> collectionLines(const CollectionSketch& collection)

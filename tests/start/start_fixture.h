@@ -26,7 +26,8 @@
 
 namespace zovuz::testing {
 
-// A cave drawn row by row in tile letters.
+// A cave of a collection: its name and rows (tile letters), with the other numbers of caves drawn as text
+// (test_cave.h).
 struct CaveSketch {
     const char* name; // UTF-8
     std::vector<std::string> rows = {"1T.."};
