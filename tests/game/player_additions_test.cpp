@@ -25,12 +25,10 @@ using namespace zovuz::testing;
 
 namespace {
 
+// A cave whose exit opens in the first tick.
 CaveDrawing cave(std::vector<std::string> rows, int time = 150)
 {
-    CaveDrawing drawing;
-    drawing.rows = std::move(rows);
-    drawing.time = time;
-    return drawing;
+    return {std::move(rows), {.timeLimit = time, .diamondsNeeded = 0}};
 }
 
 // A cave of `width` x `height` cells inside a steel wall, the dog at (dogX, dogY), the rest empty.
