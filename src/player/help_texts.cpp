@@ -46,7 +46,7 @@ constexpr std::string_view EditingText =
     "Malé tlačítko v pravém dolním rohu komnatu hned vyzkouší. \"Zavřít\" se zeptá, zda "
     "změny zapsat do otevřené sady; do souboru se zapíšou, až sadu uložíte.";
 
-constexpr std::array<ObjectHelp, 16> Objects{{
+constexpr auto Objects = std::to_array<ObjectHelp>({
     {';', "Hlína", "pes ji prohrabe; kameny a drahokamy na ní leží."},
     {'R', "Kámen",
      "padá do prázdna a z kulatých věcí (kámen, drahokam, zeď) se skutálí stranou. "
@@ -79,7 +79,7 @@ constexpr std::array<ObjectHelp, 16> Objects{{
     {'1', "Pes",
      "hráčova postava. V komnatě jich může být až devět. Když pes zahyne, hra "
      "nekončí; komnatu lze začít znovu tlačítkem RESTARTOVAT, které stojí 500 bodů."},
-}};
+});
 
 } // namespace
 
