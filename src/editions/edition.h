@@ -46,12 +46,18 @@ enum class EditorEntry {
     PopupMenu,     // "Editor" opens a pop-up menu: add a collection file, edit or delete the selected one
 };
 
-// The texts of the game that differ between editions, in UTF-8. An empty text is a message the edition never
-// shows.
+// The texts of the game's messages, in UTF-8: every message the engine shows (rules/messages.h gives each its
+// colour) and the box after the last cave. An empty text is a message the edition never shows. The texts every
+// edition shows alike are given here; each edition words the others its own way.
 struct EditionTexts {
+    std::string_view loadingCave = "Nahrávám komnatu...";
+    std::string_view caveLoaded = "Komnata nahrána.";
     std::string_view oneDogBorn;          // Start of a cave played with one dog
     std::string_view severalDogsBorn;     // ... with several dogs; empty: counted, "Narodili se 3 Zovuzové"
     std::string_view exitOpens;
+    std::string_view magicWallStarts = "Kouzelná zeď začala kouzlit.";
+    std::string_view magicWallStops = "Kouzelná zeď přestala kouzlit.";
+    std::string_view amoebaSuffocates = "Améba se udusila a vznikly z ní drahokamy.";
     std::string_view amoebaTurnsToStone;
     std::string_view amoebaSpeedsUp;
     std::string_view dogInExplosion;      // an explosion's block held a dog

@@ -32,7 +32,7 @@ void Engine::AmoebaFinalStep(int x, int y)
         f.fall(x, y) = Fall::Resting;
         PREKR(x, y);
         if (f.AmoebaState != AmoebaSuffocated) {
-            ShowMessage("Améba se udusila a vznikly z ní drahokamy.", Colours::Green);
+            ShowMessage(Message::AmoebaSuffocates);
             f.AmoebaState = AmoebaSuffocated;
         }
     }
@@ -40,7 +40,7 @@ void Engine::AmoebaFinalStep(int x, int y)
     ++f.AmoebaCount;
     if (reachedSizeLimit(f.AmoebaCount, f.Width, f.Height)) {
         f.AmoebaState = AmoebaStone;
-        ShowMessage(m_edition.texts.amoebaTurnsToStone, Colours::Green);
+        ShowMessage(Message::AmoebaTurnsToStone);
     }
 }
 
@@ -49,7 +49,7 @@ void Engine::AmoebaSpeedUp()
     PlayField& f = m_field;
     if (!f.AmoebaCandidates.empty() && f.AmoebaState == AmoebaSlow && f.ElapsedTime > f.AmoebaTime) {
         f.AmoebaState = AmoebaFast;
-        ShowMessage(m_edition.texts.amoebaSpeedsUp, Colours::Green);
+        ShowMessage(Message::AmoebaSpeedsUp);
     }
 }
 

@@ -1,6 +1,8 @@
 // The state side of the animation step (Animace: animated slots, the magic wall's clock, the exit) and the
 // idle animation of a dog that stands still.
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -8,6 +10,45 @@
 #include "rules/row_scan.h"
 
 namespace zovuz {
+
+namespace {
+
+// The idle animation of a dog that stands still, over a cycle of 300 ticks: two stretches in which the window
+// jolts on every even tick (the dog in its first idle pose), key frames between them, and the wake-up box on the
+// cycle's last tick.
+constexpr int IdleCycle = 300;
+constexpr int WakeUpTick = 299;
+
+struct TickSpan {
+    int first;
+    int last;
+};
+constexpr std::array<TickSpan, 2> JoltSpans{{{81, 95}, {177, 215}}};
+
+struct IdleKeyFrame {
+    int tick;
+    DogPicture picture;
+};
+constexpr std::array<IdleKeyFrame, 11> IdleKeyFrames{{
+    {50, DogPicture::Idle2},
+    {51, DogPicture::Idle3},
+    {52, DogPicture::Front},
+    {110, DogPicture::Idle2},
+    {111, DogPicture::Idle3},
+    {112, DogPicture::Idle2},
+    {113, DogPicture::Front},
+    {225, DogPicture::Idle2},
+    {226, DogPicture::Idle3},
+    {229, DogPicture::Idle2},
+    {270, DogPicture::Idle3},
+}};
+
+bool jolting(int t)
+{
+    return std::any_of(JoltSpans.begin(), JoltSpans.end(), [t](TickSpan s) { return t >= s.first && t <= s.last; });
+}
+
+} // namespace
 
 void Engine::Animace()
 {
@@ -34,7 +75,7 @@ void Engine::Animace()
         if (d > f.MagicWallTime) {
             frame = 5;
             f.MagicWallState = 2;
-            ShowMessage("Kouzelná zeď přestala kouzlit.", Colours::MagicWall);
+            ShowMessage(Message::MagicWallStops);
         }
         for (int y = 0; y < f.Height; ++y) {
             const std::int16_t* object = f.ObjectGrid.rowFrom(0, y);
@@ -52,7 +93,7 @@ void Engine::Animace()
         f.ExitOpen = true;
         f.DiamondValue = f.DiamondPointsOpen;
         m_view.showCounter(Counter::DiamondValue, f.DiamondValue);
-        ShowMessage(m_edition.texts.exitOpens, Colours::White);
+        ShowMessage(Message::ExitOpens);
     }
 
     if (f.DiamondsCollected >= f.DiamondsNeeded) {
@@ -80,8 +121,8 @@ void Engine::idleAnimation()
     ++f.IdleTicks;
     if (f.IdleTicks == 2)
         showDogPicture(DogPicture::Front);
-    const int t = f.IdleTicks % 300;
-    if ((t > 80 && t < 96) || (t > 176 && t < 216)) {
+    const int t = f.IdleTicks % IdleCycle;
+    if (jolting(t)) {
         if (f.IdleTicks % 2 != 0) {
             showDogPicture(DogPicture::Front);
         } else {
@@ -89,16 +130,12 @@ void Engine::idleAnimation()
             showDogPicture(DogPicture::Idle1);
             m_view.shiftWindow(-2);
         }
-    } else if (t == 50 || t == 110 || t == 225) {
-        showDogPicture(DogPicture::Idle2);
-    } else if (t == 51 || t == 111 || t == 226 || t == 270) {
-        showDogPicture(DogPicture::Idle3);
-    } else if (t == 112 || t == 229) {
-        showDogPicture(DogPicture::Idle2);
-    } else if (t == 52 || t == 93 || t == 113) {
-        showDogPicture(DogPicture::Front);
+    } else {
+        for (const IdleKeyFrame& frame : IdleKeyFrames)
+            if (frame.tick == t)
+                showDogPicture(frame.picture);
     }
-    if (t == 299)
+    if (t == WakeUpTick)
         m_view.showWakeUpBox();
     const DogRecord& dog = f.activeDog();
     PREKR(dog.X, dog.Y);

@@ -8,12 +8,6 @@
 
 namespace zovuz {
 
-namespace {
-
-constexpr Colour CellMessageColour{127, 255, 255};
-
-} // namespace
-
 void Engine::setCellMessages(std::vector<CellMessage> messages)
 {
     m_cellMessages.clear();

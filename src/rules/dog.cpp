@@ -51,7 +51,7 @@ void Engine::PohybH()
         f.obj(x, y) = Obj::Empty;
         f.fall(x, y) = Fall::Fixed;
         if (m_edition.stepNotes)
-            PlayNote(61, 127);
+            PlayNote(Drums::StonePushed);
         PREKR(x + dx, y);
     }
 
@@ -82,7 +82,7 @@ void Engine::PohybH()
     }
 
     if (f.obj(x, y) == Obj::Earth && m_edition.stepNotes)
-        PlayNote(40, 31);
+        PlayNote(Drums::EarthDug);
 
     const int fall = f.fall(x, y);
     const int code = f.obj(x, y);
@@ -98,8 +98,10 @@ void Engine::PohybH()
             f.Body += f.DiamondValue;
             m_view.showCounter(Counter::Points, f.Body);
             // The pitch comes straight from the generator and is not recorded.
-            if (m_edition.sound)
-                m_view.noteOn(m_generator.uniform() > 0.5 ? 72 : 71, 127);
+            if (m_edition.sound) {
+                const Drum drum = m_generator.uniform() > 0.5 ? Drums::DiamondCollectedHigh : Drums::DiamondCollectedLow;
+                m_view.noteOn(drum.note, drum.velocity);
+            }
         }
         f.fall(x, y) = Fall::Fixed;
         if (f.ActionKey == 0) {

@@ -45,17 +45,24 @@ void Engine::PREKR(int x, int y)
         m_view.paintCell(x, y, code);
 }
 
+void Engine::ShowMessage(Message message)
+{
+    const MessageLook look = messageLook(m_edition, message, m_field.DogCount);
+    if (!look.text.empty())
+        ShowMessage(look.text, look.colour);
+}
+
 void Engine::ShowMessage(std::string_view utf8Text, Colour colour)
 {
     m_view.showMessage(utf8ToCp1250(utf8Text), colour);
 }
 
-void Engine::PlayNote(int note, int velocity)
+void Engine::PlayNote(Drum drum)
 {
     if (!m_edition.sound)
         return;
-    m_view.noteOn(note, velocity);
-    m_view.noteOff(note);
+    m_view.noteOn(drum.note, drum.velocity);
+    m_view.noteOff(drum.note);
 }
 
 void Engine::showDogPicture(DogPicture picture, int dogNumber)

@@ -17,8 +17,8 @@
 // of moving objects and are written separately from the rest of the engine; they need no headers of their own.
 //
 // What a rule may use: the play field `m_field` (read and write it directly), `Nahoda(n)` for every random
-// decision, `PREKR(x, y)` to redraw a cell it changed, `ShowMessage(text, colour)` with a UTF-8 literal,
-// `PlayNote(note, velocity)` for a drum note (note-on and note-off), `setSpriteFrame(slot, frame)`,
+// decision, `PREKR(x, y)` to redraw a cell it changed, `ShowMessage(message)` for a message of the table in
+// messages.h, `PlayNote(drum)` for a drum note of the table in notes.h (note-on and note-off), `setSpriteFrame(slot, frame)`,
 // `replayLineRanOut()` (a replayed line ran out: MouchaS then takes the lowest marked direction instead of
 // drawing again), and the edition's flags in `m_edition` (e.g.
 // `m_edition.stagedExplosions`). Each rule asserts what it is given at its entry (a cell inside the cave, a
@@ -44,6 +44,8 @@
 #include "editions/edition.h"
 #include "rules/game_view.h"
 #include "rules/key_state.h"
+#include "rules/messages.h"
+#include "rules/notes.h"
 #include "rules/nahoda.h"
 #include "rules/play_field.h"
 #include "rules/random_source.h"
@@ -132,8 +134,9 @@ private:
     int Nahoda(double outcomes);
     bool replayLineRanOut() const { return m_nahoda.ranOut(); }
     void PREKR(int x, int y);
+    void ShowMessage(Message message);
     void ShowMessage(std::string_view utf8Text, Colour colour);
-    void PlayNote(int note, int velocity);
+    void PlayNote(Drum drum);
     void setSpriteFrame(int slot, int frame) { m_view.setSpriteFrame(slot, frame); }
 
     // Player and dogs.
@@ -145,7 +148,6 @@ private:
     // Falling and rolling (falling.cpp).
     void NewGravitace(int ix, int iy);
     void Dopad(int ix, int iy);
-    void announceCrushedDog(int fallingObject);
     void ClearField(int ix, int iy);
     void moveLooseObject(int ax, int ay, int bx, int by);
     bool rollSideways(int ix, int iy);

@@ -12,9 +12,6 @@ namespace zovuz {
 
 namespace {
 
-constexpr int ExplosionNote = 65;
-constexpr int ExplosionVelocity = 127;
-
 int explosionKind(int centreObject)
 {
     switch (centreObject) {
@@ -53,7 +50,7 @@ void Engine::Exploze(int EXX, int EXY)
 {
     assert(m_field.inside(EXX, EXY));
     PlayField& f = m_field;
-    PlayNote(ExplosionNote, ExplosionVelocity);
+    PlayNote(Drums::Explosion);
     const int kind = explosionKind(f.obj(EXX, EXY));
     const int stage = 4 * kind;
     if (m_edition.stagedExplosions)
@@ -80,8 +77,8 @@ void Engine::Exploze(int EXX, int EXY)
             f.done(x, y) = true;
         }
     }
-    if (dogInBlock && !m_edition.texts.dogInExplosion.empty())
-        ShowMessage(m_edition.texts.dogInExplosion, Colours::White);
+    if (dogInBlock)
+        ShowMessage(Message::DogInExplosion);
 }
 
 void Engine::ExplosionStep(int x, int y)

@@ -12,14 +12,6 @@ namespace zovuz {
 
 namespace {
 
-namespace Note {
-constexpr int DiamondLands = 75;
-constexpr int LandsOnStone = 50;
-constexpr int LandsOnSteel = 64;
-constexpr int LandsElsewhere = 63;
-constexpr int Velocity = 127;
-} // namespace Note
-
 bool isEmpty(const PlayField& f, int x, int y) { return f.obj(x, y) == Obj::Empty; }
 
 // Loose objects roll off every cell whose FallGrid is not 0: brick walls and other loose objects.
@@ -93,7 +85,7 @@ void Engine::NewGravitace(int ix, int iy)
             if (f.MagicWallState == 0) {
                 f.MagicWallState = 1;
                 f.MagicWallStart = f.ElapsedTime;
-                ShowMessage("Kouzelná zeď začala kouzlit.", Colours::MagicWall);
+                ShowMessage(Message::MagicWallStarts);
             }
             const int cy = iy + 2;
             if (isEmpty(f, ix, cy)) {
@@ -164,7 +156,10 @@ void Engine::Dopad(int ix, int iy)
 
     switch (hit) {
     case Obj::Dog:
-        announceCrushedDog(falling);
+        if (falling == Obj::Diamond)
+            ShowMessage(Message::DogCrushedByDiamond);
+        else if (falling == Obj::Stone)
+            ShowMessage(Message::DogCrushedByStone);
         Exploze(bx, by);
         return;
     case Obj::Firefly:
@@ -175,24 +170,14 @@ void Engine::Dopad(int ix, int iy)
     default:
         break;
     }
-    int note = Note::LandsElsewhere;
+    Drum drum = Drums::LandsElsewhere;
     if (falling == Obj::Diamond)
-        note = Note::DiamondLands;
+        drum = Drums::DiamondLands;
     else if (hit == Obj::Stone)
-        note = Note::LandsOnStone;
+        drum = Drums::LandsOnStone;
     else if (hit == Obj::SteelWall)
-        note = Note::LandsOnSteel;
-    PlayNote(note, Note::Velocity);
-}
-
-void Engine::announceCrushedDog(int fallingObject)
-{
-    const EditionTexts& texts = m_edition.texts;
-    const std::string_view text = fallingObject == Obj::Diamond ? texts.dogCrushedByDiamond
-                                  : fallingObject == Obj::Stone ? texts.dogCrushedByStone
-                                                                : std::string_view();
-    if (!text.empty())
-        ShowMessage(text, Colours::White);
+        drum = Drums::LandsOnSteel;
+    PlayNote(drum);
 }
 
 void Engine::ClearField(int ix, int iy)

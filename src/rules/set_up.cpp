@@ -39,7 +39,7 @@ void Engine::PaintCave(std::string_view Komn)
 
     m_view.showCaveInfo(cave.Name, cave.Descr);
     m_view.showCounter(Counter::DiamondsCollected, 0);
-    ShowMessage("Nahrávám komnatu...", Colours::White);
+    ShowMessage(Message::LoadingCave);
 
     f.Width = std::clamp(cave.Width, 0, MaxFieldWidth);
     f.Height = std::clamp(cave.Height, 0, MaxFieldHeight);
@@ -125,7 +125,7 @@ void Engine::PaintCave(std::string_view Komn)
         m_view.showDogPanel(f.DogCount);
     }
 
-    ShowMessage("Komnata nahrána.", Colours::White);
+    ShowMessage(Message::CaveLoaded);
     ProjedKlv();
 }
 
@@ -136,21 +136,7 @@ void Engine::Start()
     m_top = idtop(dog.Y);
     m_view.moveCavePicture(m_left, m_top);
     m_running = true;
-    const EditionTexts& texts = m_edition.texts;
-    if (m_field.MultiDog && !texts.severalDogsBorn.empty()) {
-        ShowMessage(texts.severalDogsBorn, Colours::White);
-    } else if (m_field.MultiDog) {
-        const bool few = m_field.DogCount < 5;
-        std::string text = "Narodil";
-        text += few ? "i" : "o";
-        text += " se ";
-        text += std::to_string(m_field.DogCount);
-        text += " Zovuz";
-        text += few ? "ové" : "ů";
-        ShowMessage(text, Colours::White);
-    } else {
-        ShowMessage(texts.oneDogBorn, Colours::White);
-    }
+    ShowMessage(m_field.MultiDog ? Message::SeveralDogsBorn : Message::OneDogBorn);
 }
 
 } // namespace zovuz

@@ -279,7 +279,7 @@ void Engine::replayComment()
         return;
     const std::string comment = m_replayLine.takeComment();
     if (!comment.empty())
-        m_view.showMessage(Decode(comment), Colours::Cyan);
+        m_view.showMessage(Decode(comment), ReplayCommentColour);
 }
 
 void Engine::recordingStep()
