@@ -22,6 +22,7 @@
 #include "cave_editor/palette_widgets.h"
 #include "cave_editor/property_strip.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/qt_text.h"
 #include "game/game_font.h"
 #include "game/hra.h"
 
@@ -211,8 +212,7 @@ void frmMain::buildViewport(QWidget* central)
         m_command3->setIcon(testIcon());
         m_command3->setIconSize(QSize(9, 9));
     } else {
-        m_command3->setText(QString::fromUtf8(m_edition.testButtonCaption.data(),
-                                              qsizetype(m_edition.testButtonCaption.size())));
+        m_command3->setText(fromUtf8(m_edition.testButtonCaption));
     }
     m_command3->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     connect(m_command3, &QPushButton::clicked, this, &frmMain::Test);
@@ -407,8 +407,8 @@ bool frmMain::Zavrit()
 {
     m_strip->commitFocused();
     const MessageAnswer answer =
-        m_dialogs.message(this, QString::fromUtf8(CloseEditorQuestion.data(), qsizetype(CloseEditorQuestion.size())),
-                          QString::fromUtf8(CloseEditorCaption.data(), qsizetype(CloseEditorCaption.size())),
+        m_dialogs.message(this, fromUtf8(CloseEditorQuestion),
+                          fromUtf8(CloseEditorCaption),
                           MessageIcon::Question, MessageButtons::YesNoCancel);
     showUndoState();
     if (!m_model.close(answerOf(answer), m_handBack))

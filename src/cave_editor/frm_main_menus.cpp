@@ -10,20 +10,11 @@
 #include "cave_editor/frm_main.h"
 #include "cave_editor/palette.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/qt_text.h"
 
 namespace zovuz {
 
 namespace {
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 QAction* addItem(QMenu* menu, const QString& caption, const char* name)
 {
@@ -46,7 +37,7 @@ void frmMain::buildMenus()
     // Without the menu bar the properties dialog has its own button and there is no Editace.
     if (m_edition.caveEditorMenus) {
         buildEditMenu();
-        QAction* properties = menuBar()->addAction(text(EditorText::MenuProperties));
+        QAction* properties = menuBar()->addAction(fromUtf8(EditorText::MenuProperties));
         properties->setObjectName(QStringLiteral("mnuProp"));
         connect(properties, &QAction::triggered, this, &frmMain::showProperties);
     }
@@ -55,32 +46,32 @@ void frmMain::buildMenus()
 
 void frmMain::buildEditMenu()
 {
-    m_mnuEd = menuBar()->addMenu(text(EditorText::MenuEditace));
+    m_mnuEd = menuBar()->addMenu(fromUtf8(EditorText::MenuEditace));
     m_mnuEd->setObjectName(QStringLiteral("mnuEd"));
     connect(m_mnuEd, &QMenu::aboutToShow, this, &frmMain::showEditMenuState);
 
-    m_mnuUndo = addItem(m_mnuEd, text(EditorText::Undo), "mnuUndo");
+    m_mnuUndo = addItem(m_mnuEd, fromUtf8(EditorText::Undo), "mnuUndo");
     m_mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(m_mnuUndo, &QAction::triggered, this, [this] { edit([this] { m_model.undo(); }); });
-    m_mnuRedo = addItem(m_mnuEd, text(EditorText::Redo), "mnuRedo");
+    m_mnuRedo = addItem(m_mnuEd, fromUtf8(EditorText::Redo), "mnuRedo");
     m_mnuRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     connect(m_mnuRedo, &QAction::triggered, this, [this] { edit([this] { m_model.redo(); }); });
     m_mnuEd->addSeparator();
 
-    QAction* restore = addItem(m_mnuEd, text(EditorText::Restore), "mnuRestore");
+    QAction* restore = addItem(m_mnuEd, fromUtf8(EditorText::Restore), "mnuRestore");
     connect(restore, &QAction::triggered, this, [this] { edit([this] { m_model.restoreOriginal(); }); });
 
     m_mnuObjbyObj = m_mnuEd->addMenu(QString());
     m_mnuObjbyObj->setObjectName(QStringLiteral("mnuObjbyObj"));
     m_mnuObjbyObj->menuAction()->setObjectName(QStringLiteral("mnuObjbyObjItem"));
-    QAction* every = addItem(m_mnuObjbyObj, text(EditorText::ReplaceEvery), "mnuReplEvery1");
+    QAction* every = addItem(m_mnuObjbyObj, fromUtf8(EditorText::ReplaceEvery), "mnuReplEvery1");
     connect(every, &QAction::triggered, this, [this] { edit([this] { m_model.ReplaceO(1); }); });
-    QAction* everySecond = addItem(m_mnuObjbyObj, text(EditorText::ReplaceEverySecond), "mnuReplEvery2");
+    QAction* everySecond = addItem(m_mnuObjbyObj, fromUtf8(EditorText::ReplaceEverySecond), "mnuReplEvery2");
     connect(everySecond, &QAction::triggered, this, [this] { edit([this] { m_model.ReplaceO(2); }); });
-    m_mnuRan0 = addItem(m_mnuObjbyObj, text(EditorText::Random50), "mnuReplRan0");
-    m_mnuRan1 = addItem(m_mnuObjbyObj, text(EditorText::Random1), "mnuReplRan1");
-    m_mnuRan5 = addItem(m_mnuObjbyObj, text(EditorText::Random5), "mnuReplRan5");
-    m_mnuRan10 = addItem(m_mnuObjbyObj, text(EditorText::Random10), "mnuReplRan10");
+    m_mnuRan0 = addItem(m_mnuObjbyObj, fromUtf8(EditorText::Random50), "mnuReplRan0");
+    m_mnuRan1 = addItem(m_mnuObjbyObj, fromUtf8(EditorText::Random1), "mnuReplRan1");
+    m_mnuRan5 = addItem(m_mnuObjbyObj, fromUtf8(EditorText::Random5), "mnuReplRan5");
+    m_mnuRan10 = addItem(m_mnuObjbyObj, fromUtf8(EditorText::Random10), "mnuReplRan10");
     for (auto [item, count] : {std::pair{m_mnuRan0, 0}, {m_mnuRan1, 1}, {m_mnuRan5, 5}, {m_mnuRan10, 10}})
         connect(item, &QAction::triggered, this, [this, count] { edit([this, count] { m_model.replaceRandom(count); }); });
 
@@ -88,7 +79,7 @@ void frmMain::buildEditMenu()
     connect(m_mnuOkraj, &QAction::triggered, this, [this] { edit([this] { m_model.makeBorder(); }); });
     m_sep1 = m_mnuEd->addSeparator();
     m_sep1->setObjectName(QStringLiteral("Sep1"));
-    QAction* stats = addItem(m_mnuEd, text(EditorText::Statistics), "mnuStats");
+    QAction* stats = addItem(m_mnuEd, fromUtf8(EditorText::Statistics), "mnuStats");
     connect(stats, &QAction::triggered, this, &frmMain::showStatistics);
 
     showEditMenuState();
@@ -100,9 +91,9 @@ void frmMain::showEditMenuState()
     m_mnuUndo->setEnabled(menu.undoEnabled);
     m_mnuRedo->setEnabled(menu.redoEnabled);
     m_mnuObjbyObj->menuAction()->setVisible(menu.replaceShown);
-    m_mnuObjbyObj->setTitle(text(menu.replaceCaption));
+    m_mnuObjbyObj->setTitle(fromUtf8(menu.replaceCaption));
     m_mnuOkraj->setVisible(menu.replaceShown);
-    m_mnuOkraj->setText(text(menu.borderCaption));
+    m_mnuOkraj->setText(fromUtf8(menu.borderCaption));
     m_sep1->setVisible(menu.replaceShown);
     m_mnuRan0->setVisible(menu.random50Shown);
     m_mnuRan1->setVisible(menu.random1Shown);
@@ -121,7 +112,7 @@ void frmMain::showUndoState()
 
 void frmMain::showStatistics()
 {
-    QString report = text(m_model.statisticsText());
+    QString report = fromUtf8(m_model.statisticsText());
     report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_dialogs.message(this, report, QString::fromLatin1(ApplicationTitle), MessageIcon::Information,
                       MessageButtons::Ok);
@@ -129,7 +120,7 @@ void frmMain::showStatistics()
 
 void frmMain::buildPopupMenus()
 {
-    m_pesMenu = new QMenu(text(EditorText::DogMenu), this);
+    m_pesMenu = new QMenu(fromUtf8(EditorText::DogMenu), this);
     m_pesMenu->setObjectName(QStringLiteral("PesMenu"));
     auto* dogs = new QActionGroup(m_pesMenu);
     for (int n = 0; n <= 9; ++n) {
@@ -145,19 +136,19 @@ void frmMain::buildPopupMenus()
     }
     m_dog[0]->setVisible(false);
 
-    m_ptvMenu = new QMenu(text(EditorText::CreatureMenu), this);
+    m_ptvMenu = new QMenu(fromUtf8(EditorText::CreatureMenu), this);
     m_ptvMenu->setObjectName(QStringLiteral("PtvMenu"));
     for (int k = 0; k < 4; ++k) {
-        QAction* item = m_ptvMenu->addAction(text(FacingCaptions[std::size_t(k)]));
+        QAction* item = m_ptvMenu->addAction(fromUtf8(FacingCaptions[std::size_t(k)]));
         item->setObjectName(QStringLiteral("mnuPtv%1").arg(k));
         m_mnuPtv[std::size_t(k)] = item;
         connect(item, &QAction::triggered, this, [this, k] { chooseCreatureFacing(k); });
     }
 
-    m_wallMenu = new QMenu(text(EditorText::WallMenu), this);
+    m_wallMenu = new QMenu(fromUtf8(EditorText::WallMenu), this);
     m_wallMenu->setObjectName(QStringLiteral("WallMenu"));
     for (int k = 1; k <= 2; ++k) {
-        QAction* item = m_wallMenu->addAction(text(GrowingWallCaptions[std::size_t(k)]));
+        QAction* item = m_wallMenu->addAction(fromUtf8(GrowingWallCaptions[std::size_t(k)]));
         item->setObjectName(QStringLiteral("mnuWall%1").arg(k));
         connect(item, &QAction::triggered, this, [this, k] {
             m_model.setGrowingWall(k);

@@ -10,6 +10,7 @@
 
 #include "cave_editor/editor_pictures.h"
 #include "cave_editor/editor_texts.h"
+#include "dialogs/qt_text.h"
 #include "game/game_font.h"
 
 namespace zovuz {
@@ -46,7 +47,7 @@ QPoint inside(int x, int y)
 
 QLabel* addLabel(std::string_view text, QWidget* panel, int x, int y)
 {
-    auto* label = new QLabel(QString::fromUtf8(text.data(), qsizetype(text.size())), panel);
+    auto* label = new QLabel(fromUtf8(text), panel);
     label->setFont(gameFont(8.25));
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     label->adjustSize();

@@ -249,7 +249,7 @@ void frmSada::buildMenus()
     }};
     for (const auto& [command, topic] : topics) {
         const std::string_view title = helpTitle(topic);
-        QAction* item = napoveda->addAction(QString::fromUtf8(title.data(), qsizetype(title.size())));
+        QAction* item = napoveda->addAction(fromUtf8(title));
         connect(item, &QAction::triggered, this, [this, topic = topic] { showHelp(topic); });
         m_actions[std::size_t(command)] = item;
     }
@@ -486,8 +486,8 @@ void frmSada::showHelp(HelpTopic topic)
 {
     const std::string_view title = helpTitle(topic);
     const std::string text = helpText(topic);
-    m_dialogs.message(this, QString::fromUtf8(text.data(), qsizetype(text.size())),
-                      QString::fromUtf8(title.data(), qsizetype(title.size())), MessageIcon::Information,
+    m_dialogs.message(this, fromUtf8(text),
+                      fromUtf8(title), MessageIcon::Information,
                       MessageButtons::Ok);
 }
 

@@ -2,6 +2,7 @@
 
 #include "collection_editor/frm_loading.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/qt_text.h"
 
 #include <QFile>
 
@@ -10,11 +11,6 @@
 namespace zovuz {
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 const FileFilters CollectionFilters{
     {QStringLiteral("Sady komnat pro Zovuza (*.tp)"), QStringLiteral("*.tp")},
@@ -44,7 +40,7 @@ Answer QtCollectionDialogs::askSaveOnClose(const std::string& question)
 
 Answer QtCollectionDialogs::askThreeWay(const std::string& question, std::string_view caption)
 {
-    switch (m_dialogs.message(m_owner, text(question), text(caption), MessageIcon::Question,
+    switch (m_dialogs.message(m_owner, fromUtf8(question), fromUtf8(caption), MessageIcon::Question,
                               MessageButtons::YesNoCancel)) {
     case MessageAnswer::Yes: return Answer::Ano;
     case MessageAnswer::No: return Answer::Ne;
@@ -56,7 +52,7 @@ Answer QtCollectionDialogs::askThreeWay(const std::string& question, std::string
 
 bool QtCollectionDialogs::confirmDelete(const std::string& question)
 {
-    return m_dialogs.message(m_owner, text(question), text(DeleteCaption), MessageIcon::Question,
+    return m_dialogs.message(m_owner, fromUtf8(question), fromUtf8(DeleteCaption), MessageIcon::Question,
                              MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
@@ -79,7 +75,7 @@ std::optional<std::string> QtCollectionDialogs::askCongratulation(const std::str
 {
     // The input box answers a cancel with the empty text, which keeps the congratulation all the same.
     const QString answer =
-        m_dialogs.inputBox(m_owner, QStringLiteral("Gratulace:"), QString::fromUtf8(ApplicationTitle), text(current));
+        m_dialogs.inputBox(m_owner, QStringLiteral("Gratulace:"), QString::fromUtf8(ApplicationTitle), fromUtf8(current));
     if (answer.isEmpty())
         return std::nullopt;
     return answer.toStdString();
@@ -87,7 +83,7 @@ std::optional<std::string> QtCollectionDialogs::askCongratulation(const std::str
 
 void QtCollectionDialogs::showError(const std::string& message)
 {
-    m_dialogs.message(m_owner, text(message), QString::fromUtf8(ApplicationTitle), MessageIcon::Error,
+    m_dialogs.message(m_owner, fromUtf8(message), QString::fromUtf8(ApplicationTitle), MessageIcon::Error,
                       MessageButtons::Ok);
 }
 

@@ -6,10 +6,22 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 #include "cave/cp1250.h"
 
 namespace zovuz {
+
+// A UTF-8 text of the source (a window's texts, an edition's words) as a widget shows it.
+inline QString fromUtf8(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+// A missing text (nullptr) is empty.
+inline QString fromUtf8(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // Code page 1250 bytes as a widget shows them.
 inline QString fromCp1250(const std::string& bytes)

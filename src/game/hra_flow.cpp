@@ -286,7 +286,7 @@ void Hra::TotalWinGame()
     const std::string path = localPath(FileName);
     // A game file has no congratulation of its own: the edition's final words, under the window's title.
     const std::string_view gameWon = m_edition.texts.wholeGameWon;
-    QString congratulation = QString::fromUtf8(gameWon.data(), static_cast<qsizetype>(gameWon.size()));
+    QString congratulation = fromUtf8(gameWon);
     QString title = QString::fromUtf8(HraText::WindowTitle);
     if (gameWon.empty()) {
         congratulation = fromCp1250(readCongratulation(path));

@@ -12,26 +12,17 @@
 
 namespace zovuz {
 
-namespace {
-
-QString title(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
-
 void Hra::saveRecording()
 {
     m_messageBar->recordMark()->hide();
     QString path;
     {
         ModalPause pause(*this);
-        path = m_dialogs.ShowSaveDialog(this, title(HraText::SaveRecordingTitle),
-                                        {FileFilter{title(HraText::RecordingFilter), title(HraText::RecordingPattern)}},
+        path = m_dialogs.ShowSaveDialog(this, fromUtf8(HraText::SaveRecordingTitle),
+                                        {FileFilter{fromUtf8(HraText::RecordingFilter), fromUtf8(HraText::RecordingPattern)}},
                                         m_programFolder,
                                         FileDialogOption::PromptOverwrite | FileDialogOption::HideReadOnly,
-                                        title(HraText::RecordingDefaultExtension));
+                                        fromUtf8(HraText::RecordingDefaultExtension));
     }
     if (path.isEmpty())
         return;
@@ -39,8 +30,8 @@ void Hra::saveRecording()
     const SaveResult saved = writeFileAtomically(localPath(path), m_engine.savedRecording());
     if (!saved) {
         ModalPause pause(*this);
-        m_dialogs.message(this, title(HraText::SaveFailed) + QLatin1Char('\n') + QString::fromStdString(saved.reason),
-                          title(ApplicationTitle), MessageIcon::Error, MessageButtons::Ok);
+        m_dialogs.message(this, fromUtf8(HraText::SaveFailed) + QLatin1Char('\n') + QString::fromStdString(saved.reason),
+                          fromUtf8(ApplicationTitle), MessageIcon::Error, MessageButtons::Ok);
     }
 }
 
@@ -50,7 +41,7 @@ bool Hra::Replay()
     std::optional<ReplayReader> reader = ReplayReader::open(localPath(FileName));
     if (!reader) {
         ModalPause pause(*this);
-        m_dialogs.message(this, title(HraText::ReplayUnreadable), title(ApplicationTitle), MessageIcon::Error,
+        m_dialogs.message(this, fromUtf8(HraText::ReplayUnreadable), fromUtf8(ApplicationTitle), MessageIcon::Error,
                           MessageButtons::Ok);
         return false;
     }
@@ -72,20 +63,20 @@ void Hra::closeReplayFile()
 void Hra::showPauseBox()
 {
     ModalPause pause(*this);
-    m_dialogs.message(this, title(HraText::Pause), title(HraText::PauseTitle), MessageIcon::None, MessageButtons::Ok);
+    m_dialogs.message(this, fromUtf8(HraText::Pause), fromUtf8(HraText::PauseTitle), MessageIcon::None, MessageButtons::Ok);
 }
 
 void Hra::showWakeUpBox()
 {
     ModalPause pause(*this);
-    m_dialogs.message(this, title(HraText::WakeUp), title(HraText::WakeUpTitle), MessageIcon::None,
+    m_dialogs.message(this, fromUtf8(HraText::WakeUp), fromUtf8(HraText::WakeUpTitle), MessageIcon::None,
                       MessageButtons::Ok);
 }
 
 std::string Hra::askComment(const std::string& defaultText)
 {
     ModalPause pause(*this);
-    const QString typed = m_dialogs.inputBox(this, title(HraText::CommentPrompt), title(HraText::CommentTitle),
+    const QString typed = m_dialogs.inputBox(this, fromUtf8(HraText::CommentPrompt), fromUtf8(HraText::CommentTitle),
                                              fromCp1250(defaultText));
     return toCp1250(typed);
 }
@@ -93,7 +84,7 @@ std::string Hra::askComment(const std::string& defaultText)
 void Hra::showCommentTooLong(int excess)
 {
     ModalPause pause(*this);
-    m_dialogs.message(this, commentTooLongText(excess), title(HraText::CommentTooLongTitle), MessageIcon::Error,
+    m_dialogs.message(this, commentTooLongText(excess), fromUtf8(HraText::CommentTooLongTitle), MessageIcon::Error,
                       MessageButtons::Ok);
 }
 

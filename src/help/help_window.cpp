@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/qt_text.h"
 #include "game/sprite_cache.h"
 #include "game/theme_names.h"
 #include "player/help_texts.h"
@@ -20,11 +21,6 @@ namespace zovuz {
 namespace {
 
 constexpr int PictureSize = 40;
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QLabel* wrapped(const QString& content, QWidget* parent)
 {
@@ -91,7 +87,7 @@ QWidget* HelpWindow::buildPlayPage()
     head->addWidget(picture(exitElement(0), page));
     head->addStretch(1);
     layout->addLayout(head);
-    layout->addWidget(wrapped(text(gameIntroText()), page));
+    layout->addWidget(wrapped(fromUtf8(gameIntroText()), page));
     m_playKeys = wrapped(QString(), page);
     m_playKeys->setObjectName(QStringLiteral("playKeys"));
     layout->addWidget(m_playKeys);
@@ -137,8 +133,8 @@ QWidget* HelpWindow::buildObjectsPage()
     int row = 0;
     for (const ObjectHelp& object : objectHelp()) {
         grid->addWidget(picture(paletteElement(object.tileLetter, 0), page), row, 0, Qt::AlignTop);
-        auto* label = new QLabel(QStringLiteral("<b>%1</b>: %2").arg(text(object.name).toHtmlEscaped(),
-                                                                    text(object.text).toHtmlEscaped()),
+        auto* label = new QLabel(QStringLiteral("<b>%1</b>: %2").arg(fromUtf8(object.name).toHtmlEscaped(),
+                                                                    fromUtf8(object.text).toHtmlEscaped()),
                                  page);
         label->setWordWrap(true);
         label->setTextFormat(Qt::RichText);

@@ -9,16 +9,12 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialogs.h"
+#include "dialogs/qt_text.h"
 #include "player/qt_keys.h"
 
 namespace zovuz {
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 const char* const GamepadText =
     "Gamepad: křížový ovladač nebo levá páčka pohybují psem, A = sáhnout bez kroku, "
@@ -35,20 +31,20 @@ KeySettingsPage::KeySettingsPage(KeyBindings& bindings, const KeySettings& setti
     auto* rows = new QGridLayout;
     for (GameInput input : AllGameInputs) {
         const int row = static_cast<int>(index(input));
-        rows->addWidget(new QLabel(text(inputName(input)), this), row, 0);
+        rows->addWidget(new QLabel(fromUtf8(inputName(input)), this), row, 0);
         QLabel*& keys = m_keys[index(input)];
         keys = new QLabel(this);
-        keys->setObjectName(QStringLiteral("keys_") + text(inputSettingsName(input)));
+        keys->setObjectName(QStringLiteral("keys_") + fromUtf8(inputSettingsName(input)));
         rows->addWidget(keys, row, 1);
         QPushButton*& change = m_change[index(input)];
         change = new QPushButton(QStringLiteral("Změnit…"), this);
-        change->setObjectName(QStringLiteral("change_") + text(inputSettingsName(input)));
+        change->setObjectName(QStringLiteral("change_") + fromUtf8(inputSettingsName(input)));
         change->setToolTip(QStringLiteral("Další stisknutá klávesa bude jedinou klávesou tohoto povelu"));
         connect(change, &QPushButton::clicked, this, [this, input] { wait(input, true); });
         rows->addWidget(change, row, 2);
         QPushButton*& add = m_add[index(input)];
         add = new QPushButton(QStringLiteral("Přidat…"), this);
-        add->setObjectName(QStringLiteral("add_") + text(inputSettingsName(input)));
+        add->setObjectName(QStringLiteral("add_") + fromUtf8(inputSettingsName(input)));
         add->setToolTip(QStringLiteral("Další stisknutá klávesa bude další klávesou tohoto povelu"));
         connect(add, &QPushButton::clicked, this, [this, input] { wait(input, false); });
         rows->addWidget(add, row, 3);
@@ -92,7 +88,7 @@ bool KeySettingsPage::event(QEvent* event)
 void KeySettingsPage::wait(GameInput input, bool replace)
 {
     m_waiting = Waiting{input, replace};
-    m_prompt->setText(QStringLiteral("Stiskni klávesu pro povel \"%1\" (Esc: zpět).").arg(text(inputName(input))));
+    m_prompt->setText(QStringLiteral("Stiskni klávesu pro povel \"%1\" (Esc: zpět).").arg(fromUtf8(inputName(input))));
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -105,7 +101,7 @@ void KeySettingsPage::takeKey(int key)
     const std::optional<KeyConflict> conflict =
         waiting.replace ? m_bindings.replace(waiting.input, key) : m_bindings.add(waiting.input, key);
     if (conflict) {
-        m_dialogs.message(this, text(conflictMessage(*conflict, keyName(key).toStdString())),
+        m_dialogs.message(this, fromUtf8(conflictMessage(*conflict, keyName(key).toStdString())),
                           QStringLiteral("Ovládání"), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }

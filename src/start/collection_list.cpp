@@ -15,11 +15,6 @@ namespace zovuz {
 
 namespace {
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 long long cappedPoints(const std::string& pointsLine)
 {
     Collection reading;
@@ -32,7 +27,7 @@ long long cappedPoints(const std::string& pointsLine)
 std::vector<ListedCollection> listCollections(const QString& folder, const Edition& edition)
 {
     const QDir dir(folder);
-    const QStringList files = dir.entryList({fromView(edition.filePattern)}, QDir::Files,
+    const QStringList files = dir.entryList({fromUtf8(edition.filePattern)}, QDir::Files,
                                             QDir::Name | QDir::IgnoreCase);
     std::vector<ListedCollection> listed;
     listed.reserve(static_cast<std::size_t>(files.size()));

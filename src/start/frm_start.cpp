@@ -39,16 +39,6 @@ namespace L = start_layout;
 
 namespace {
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -78,7 +68,7 @@ frmStart::frmStart(const StartServices& services, QWidget* parent)
       m_clock(services.clock ? services.clock : [] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("frmStart"));
-    setWindowTitle(text(StartText::WindowTitle));
+    setWindowTitle(fromUtf8(StartText::WindowTitle));
     setFixedSize(L::StartWindow);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -116,12 +106,12 @@ void frmStart::buildPictures()
     if (m_edition.startBackgroundPicture) {
         // One picture behind everything, the banner on it; the buttons have no oval behind them.
         picture("Image2", QStringLiteral("start_background"), L::old::Background);
-        picture("Image1", QStringLiteral("banner"), L::Banner)->setToolTip(text(StartText::WebAddress));
+        picture("Image1", QStringLiteral("banner"), L::Banner)->setToolTip(fromUtf8(StartText::WebAddress));
         return;
     }
     picture("Image2", QStringLiteral("scene"), L::RightPicture);
     QLabel* banner = picture("Image1", QStringLiteral("banner"), L::Banner);
-    banner->setToolTip(text(StartText::WebAddress));
+    banner->setToolTip(fromUtf8(StartText::WebAddress));
     const struct {
         const char* objectName;
         const char* picture;
@@ -141,7 +131,7 @@ void frmStart::buildPictures()
 
 QPushButton* frmStart::addButton(const char* objectName, const char* caption, const QRect& geometry)
 {
-    auto* button = new WrappingButton(text(caption), this);
+    auto* button = new WrappingButton(fromUtf8(caption), this);
     button->setObjectName(QString::fromLatin1(objectName));
     button->setGeometry(geometry);
     button->setFont(buttonFont());
@@ -150,7 +140,7 @@ QPushButton* frmStart::addButton(const char* objectName, const char* caption, co
 
 QLabel* frmStart::addCaption(const char* objectName, const char* caption, const QRect& geometry)
 {
-    auto* label = new QLabel(text(caption), this);
+    auto* label = new QLabel(fromUtf8(caption), this);
     label->setObjectName(QString::fromLatin1(objectName));
     label->setGeometry(geometry);
     label->setFont(gameFont(9.75));
@@ -185,7 +175,7 @@ void frmStart::buildControls()
         connect(m_command3, &QPushButton::clicked, this, &frmStart::replayRecording);
     }
     m_command1 = addButton("Command1", nullptr, old ? L::old::Command1 : L::Command1);
-    m_command1->setText(text(m_edition.startCaption));
+    m_command1->setText(fromUtf8(m_edition.startCaption));
     m_command1->setFont(gameFont(12));
     m_command1->setDefault(true);
     connect(m_command1, &QPushButton::clicked, this, games ? &frmStart::startGameFile : &frmStart::startCollection);
@@ -211,7 +201,7 @@ void frmStart::buildControls()
             if (button != nullptr)
                 button->installEventFilter(this);
 
-    auto* label3 = new QLabel(text(m_edition.label), this);
+    auto* label3 = new QLabel(fromUtf8(m_edition.label), this);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setGeometry(L::Label3);
     label3->setFont(gameFont(9.75));
@@ -239,16 +229,16 @@ void frmStart::buildEditorMenu()
 {
     m_editorMenu = new QMenu(this);
     m_editorMenu->setObjectName(QStringLiteral("EditorMenu"));
-    QAction* add = m_editorMenu->addAction(text(StartText::AddCollection));
+    QAction* add = m_editorMenu->addAction(fromUtf8(StartText::AddCollection));
     add->setObjectName(QStringLiteral("mnuAdd"));
     connect(add, &QAction::triggered, this, &frmStart::addCollection);
-    QAction* edit = m_editorMenu->addAction(text(StartText::EditCollection));
+    QAction* edit = m_editorMenu->addAction(fromUtf8(StartText::EditCollection));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     connect(edit, &QAction::triggered, this, &frmStart::editCollection);
     // Deleting takes a second, deliberate choice in a submenu.
-    QMenu* remove = m_editorMenu->addMenu(text(StartText::DeleteCollection));
+    QMenu* remove = m_editorMenu->addMenu(fromUtf8(StartText::DeleteCollection));
     remove->setObjectName(QStringLiteral("mnuDelete"));
-    QAction* sure = remove->addAction(text(StartText::DeleteCollectionSure));
+    QAction* sure = remove->addAction(fromUtf8(StartText::DeleteCollectionSure));
     sure->setObjectName(QStringLiteral("mnuDeleteSure"));
     connect(sure, &QAction::triggered, this, &frmStart::deleteCollection);
 }
@@ -260,7 +250,7 @@ QWidget* frmStart::Shape1() const
 
 QString frmStart::defaultCollFolder() const
 {
-    return m_programFolder + QLatin1Char('/') + text(m_edition.folderName);
+    return m_programFolder + QLatin1Char('/') + fromUtf8(m_edition.folderName);
 }
 
 void frmStart::load()
@@ -393,21 +383,21 @@ void frmStart::openEditor()
 
 void frmStart::addCollection()
 {
-    const QString title = text(StartText::WindowTitle);
+    const QString title = fromUtf8(StartText::WindowTitle);
     for (;;) {
-        const QString answer = m_dialogs.inputBox(this, text(StartText::NewFilePrompt), title,
+        const QString answer = m_dialogs.inputBox(this, fromUtf8(StartText::NewFilePrompt), title,
                                                   defaultCollectionFileName(m_clock()));
         if (answer.isEmpty())
             return;
         const QString name = withoutCollectionEnding(answer);
         if (!isPlainFileName(name)) {
-            m_dialogs.message(this, text(StartText::BadFileName), title, MessageIcon::Error, MessageButtons::Ok);
+            m_dialogs.message(this, fromUtf8(StartText::BadFileName), title, MessageIcon::Error, MessageButtons::Ok);
             continue;
         }
         const QString path = CollFolder + QLatin1Char('/') + name + QStringLiteral(".tp");
         if (QFileInfo::exists(path) &&
             m_dialogs.message(this, QStringLiteral("Soubor '%1' už existuje. Přepsat?").arg(path),
-                              text(StartText::OverwriteTitle), MessageIcon::Question,
+                              fromUtf8(StartText::OverwriteTitle), MessageIcon::Question,
                               MessageButtons::YesNo) != MessageAnswer::Yes)
             continue;
 
@@ -444,15 +434,15 @@ void frmStart::deleteCollection()
     if (!file.remove())
         m_dialogs.message(this,
                           QStringLiteral("Soubor '%1' se nepodařilo smazat.\n%2").arg(path, file.errorString()),
-                          text(StartText::WindowTitle), MessageIcon::Error, MessageButtons::Ok);
+                          fromUtf8(StartText::WindowTitle), MessageIcon::Error, MessageButtons::Ok);
     FindColls();
 }
 
 void frmStart::replayRecording()
 {
     const QString path = m_dialogs.ShowOpenDialog(
-        this, text(StartText::OpenRecordingTitle),
-        {FileFilter{text(StartText::RecordingFilter), text(StartText::RecordingPattern)}}, m_programFolder,
+        this, fromUtf8(StartText::OpenRecordingTitle),
+        {FileFilter{fromUtf8(StartText::RecordingFilter), fromUtf8(StartText::RecordingPattern)}}, m_programFolder,
         FileDialogOption::FileMustExist | FileDialogOption::HideReadOnly);
     if (path.isEmpty())
         return;
@@ -463,7 +453,7 @@ void frmStart::replayRecording()
 
 void frmStart::chooseFolder()
 {
-    const QString folder = m_dialogs.BrowseForFolder(this, text(StartText::FolderPrompt));
+    const QString folder = m_dialogs.BrowseForFolder(this, fromUtf8(StartText::FolderPrompt));
     if (folder.isEmpty())
         return;
     CollFolder = folder;

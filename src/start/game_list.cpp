@@ -4,15 +4,15 @@
 #include <QFile>
 
 #include "cave/game_file.h"
-#include "editions/edition.h"
 #include "dialogs/qt_text.h"
+#include "editions/edition.h"
 
 namespace zovuz {
 
 std::vector<ListedCollection> listGameFiles(const QString& folder, const Edition& edition)
 {
     const QDir dir(folder);
-    const QString pattern = QString::fromUtf8(edition.filePattern.data(), qsizetype(edition.filePattern.size()));
+    const QString pattern = fromUtf8(edition.filePattern);
     const QStringList files = dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     std::vector<ListedCollection> listed;
     listed.reserve(std::size_t(files.size()));
