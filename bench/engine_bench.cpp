@@ -32,7 +32,7 @@ private:
 // Ticks a freshly set-up cave; a new set-up every `ticksPerCave` ticks keeps the cave from settling.
 void runTicks(benchmark::State& state, const std::string& caveLine, int ticksPerCave)
 {
-    GameView view;
+    NullGameView view;
     WalkingKeys keys(12);
     SeededRandom generator(1);
     Engine engine(view, keys, generator, Edition::current());
@@ -67,7 +67,7 @@ BENCHMARK(BusyCave80x50);
 // Records 7,200 ticks (ten minutes of play) of the busy cave into a file.
 std::string recordLongGame()
 {
-    GameView view;
+    NullGameView view;
     WalkingKeys keys(30);
     SeededRandom generator(7);
     Engine engine(view, keys, generator, Edition::current());
@@ -89,7 +89,7 @@ void Replay7200Ticks(benchmark::State& state)
     long ticks = 0;
     for (auto _ : state) {
         std::optional<ReplayReader> reader = ReplayReader::open(path);
-        GameView view;
+        NullGameView view;
         NoKeys keys;
         SeededRandom generator(1);
         Engine engine(view, keys, generator, Edition::current());

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace zovuz;
     ReplayReader reader(std::string(reinterpret_cast<const char*>(data), size));
-    GameView view;
+    NullGameView view;
     NoKeys keys;
     SeededRandom generator(0);
     Engine engine(view, keys, generator, Edition::current());

@@ -13,7 +13,7 @@ namespace zovuz {
 namespace {
 
 // Takes only the drawing the set-up does; messages, counters and sound have nowhere to go.
-class PictureView final : public GameView {
+class PictureView final : public NullGameView {
 public:
     explicit PictureView(const SpriteCache& cache) : m_slots(cache) {}
 

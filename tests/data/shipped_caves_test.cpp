@@ -78,7 +78,7 @@ struct ReplayOutcome {
 // Replays a recording the way "Přehrát záznam" does, without a window.
 ReplayOutcome replay(ReplayReader& reader)
 {
-    GameView view;
+    NullGameView view;
     NoKeys keys;
     SeededRandom generator(0);
     Engine engine(view, keys, generator, Edition::current());

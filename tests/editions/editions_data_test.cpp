@@ -135,7 +135,7 @@ TEST_P(EditionCaveTest, IsWonByItsRecordingUnderItsOwnRules)
         EXPECT_EQ(messages[i].text, shipped.messages[i].text);
     }
 
-    GameView view;
+    NullGameView view;
     NoKeys keys;
     SeededRandom generator(0);
     Engine engine(view, keys, generator, edition);

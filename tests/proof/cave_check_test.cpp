@@ -52,7 +52,7 @@ bool engineWins(const CaveRecord& cave, const std::string& keys, const Edition& 
     if (!script)
         return false;
     SeededRandom generator(seed);
-    GameView view;
+    NullGameView view;
     Engine engine(view, *script, generator, edition);
     engine.setReplay(false);
     engine.PaintCave(CaveToLine(cave, edition.caveLineHasSlime));

@@ -81,7 +81,7 @@ TEST(RandomCaves, StayConsistentAndReplayExactly)
         const std::vector<std::string> cave = randomCave(rng);
         const CaveSettings settings = randomSettings(rng);
 
-        GameView silent;
+        NullGameView silent;
         ManualKeys keys;
         SeededRandom generator(seed);
         Engine game(silent, keys, generator, Edition::current());
@@ -102,7 +102,7 @@ TEST(RandomCaves, StayConsistentAndReplayExactly)
                 return;
         }
 
-        GameView silentReplay;
+        NullGameView silentReplay;
         NoKeys noKeys;
         SeededRandom unused(0);
         Engine replay(silentReplay, noKeys, unused, Edition::current());

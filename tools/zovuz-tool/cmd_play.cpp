@@ -108,7 +108,7 @@ int runPlay(const Args& arguments, Io& io)
         return fail(io, "no cave " + std::to_string(options.cave) + " in " + options.path);
 
     SeededRandom generator(options.haveSeed ? options.seed : std::random_device{}());
-    GameView view;
+    NullGameView view;
     Engine engine(view, *keys, generator, *edition);
     // Points start from 0, as in a replay, so that the recording replays to the same state.
     engine.setPoints(0);

@@ -53,7 +53,7 @@ int runReplay(const Args& arguments, Io& io)
         return fail(io, "cannot read recording " + path);
 
     // Nothing is drawn, no key is read, and the generator only picks the pitch of a diamond's note.
-    GameView view;
+    NullGameView view;
     NoKeys keys;
     SeededRandom generator(0);
     Engine engine(view, keys, generator, *edition);
