@@ -3,6 +3,7 @@
 #include "cave/cave_line.h"
 #include "cave/tiles.h"
 #include "cave_editor/cave_statistics.h"
+#include "cave_editor/editor_texts.h"
 #include "editor_common/number_box.h"
 
 #include <algorithm>
@@ -216,7 +217,7 @@ char CaveEditModel::letterOf(int entry) const
 std::string CaveEditModel::tooltipOf(int entry) const
 {
     if (entry == Entry::Dog)
-        return "Zovuz " + std::string(1, m_letters[Entry::Dog]);
+        return EditorText::dogTooltip(m_letters[Entry::Dog]);
     return std::string(fixedTooltip(entry));
 }
 
@@ -365,7 +366,7 @@ std::string CaveEditModel::amoebaLimitLine(std::string_view widthText, std::stri
         n = (long(w) * long(h) * 5 + 21) / 22;
     else
         n = long(std::ceil(w * h * 5 / 22 - 1e-9)); // 2.2 x 10 is 22, not a hair more
-    return "Améba zkamení po zaplnění " + std::to_string(n) + " políček.";
+    return EditorText::amoebaLimitText(n);
 }
 
 // --- Editace ----------------------------------------------------------------------
@@ -390,8 +391,8 @@ EditMenu CaveEditModel::editMenu() const
     menu.replaceShown = !leftIsDog();
     const std::string left = tooltipOf(m_choice[Buttons::Left]);
     const std::string right = tooltipOf(m_choice[Buttons::Right]);
-    menu.replaceCaption = "Nahradit '" + right + "' za '" + left + "'";
-    menu.borderCaption = "Vyrobit okraj z '" + left + "'";
+    menu.replaceCaption = EditorText::replaceCaption(right, left);
+    menu.borderCaption = EditorText::borderCaption(left);
     const int c = NuOfOb(rightLetter());
     menu.random50Shown = c >= 2;
     menu.random1Shown = c >= 1;

@@ -1,5 +1,6 @@
 #include "cave_editor/cave_statistics.h"
 
+#include "cave_editor/editor_texts.h"
 #include "editor_common/number_box.h"
 
 namespace zovuz {
@@ -43,7 +44,7 @@ std::string statisticsText(const CaveRecord& cave, const std::array<char, Palett
 {
     const int area = cave.Width * cave.Height;
     const int digits = area >= 1000 ? 4 : 3;
-    std::string text = "V této komnatě se nachází :\r\n";
+    std::string text = EditorText::StatisticsHeading;
     for (const Row& row : Rows) {
         const int count = NuOfOb(cave, letters[row.entry]);
         text += "   " + withDigits(count, digits) + "× " + std::string(fixedTooltip(row.entry));

@@ -139,7 +139,7 @@ void frmMain::buildPopupMenus()
     m_ptvMenu = new QMenu(fromUtf8(EditorText::CreatureMenu), this);
     m_ptvMenu->setObjectName(QStringLiteral("PtvMenu"));
     for (int k = 0; k < 4; ++k) {
-        QAction* item = m_ptvMenu->addAction(fromUtf8(FacingCaptions[std::size_t(k)]));
+        QAction* item = m_ptvMenu->addAction(fromUtf8(EditorText::FacingCaptions[std::size_t(k)]));
         item->setObjectName(QStringLiteral("mnuPtv%1").arg(k));
         m_mnuPtv[std::size_t(k)] = item;
         connect(item, &QAction::triggered, this, [this, k] { chooseCreatureFacing(k); });
@@ -148,7 +148,7 @@ void frmMain::buildPopupMenus()
     m_wallMenu = new QMenu(fromUtf8(EditorText::WallMenu), this);
     m_wallMenu->setObjectName(QStringLiteral("WallMenu"));
     for (int k = 1; k <= 2; ++k) {
-        QAction* item = m_wallMenu->addAction(fromUtf8(GrowingWallCaptions[std::size_t(k)]));
+        QAction* item = m_wallMenu->addAction(fromUtf8(EditorText::GrowingWallCaptions[std::size_t(k)]));
         item->setObjectName(QStringLiteral("mnuWall%1").arg(k));
         connect(item, &QAction::triggered, this, [this, k] {
             m_model.setGrowingWall(k);

@@ -67,11 +67,6 @@ bool knowsAllLetters(const Edition& edition, const std::array<char, N>& letters)
     return true;
 }
 
-// Captions of the pop-up menus (UTF-8).
-constexpr std::array<std::string_view, 4> FacingCaptions = {"Otočená dolu", "Otočená doleva", "Otočená nahoru",
-                                                            "Otočená doprava"};
-constexpr std::array<std::string_view, 3> GrowingWallCaptions = {"", "Horizontální", "Vertikální"};
-
 // The entry a cave letter is drawn with when a cave is opened; -1 for a letter
 // that no entry paints.
 int entryForLetter(char c);

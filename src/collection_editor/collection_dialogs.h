@@ -34,8 +34,4 @@ public:
     virtual void workFinished() {}
 };
 
-inline constexpr std::string_view SaveChangesCaption = "Důležitý dotaz!";
-inline constexpr std::string_view SaveOnCloseCaption = "Velmi důležitý dotaz!";
-inline constexpr std::string_view DeleteCaption = "Potvrzení";
-
 } // namespace zovuz

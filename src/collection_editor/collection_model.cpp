@@ -4,6 +4,7 @@
 #include "cave/cp1250.h"
 #include "cave/file_check.h"
 #include "collection_editor/collection_reading.h"
+#include "collection_editor/sada_texts.h"
 #include "editor_common/number_box.h"
 
 #include <algorithm>
@@ -193,7 +194,7 @@ bool CollectionModel::deleteSelected(CollectionDialogs& dialogs)
 {
     if (m_caveCount <= 1)
         return false;
-    if (!dialogs.confirmDelete("Vymazat komnatu '" + listEntry(m_curCave) + "' ze sady komnat?"))
+    if (!dialogs.confirmDelete(SadaText::deleteCaveQuestion(listEntry(m_curCave))))
         return false;
     for (int n = m_curCave; n < m_caveCount; ++n) {
         m_caveLines[n] = std::move(m_caveLines[n + 1]);
@@ -237,7 +238,7 @@ void CollectionModel::SetKKKtoK(const std::string& KKK)
 
 std::string CollectionModel::saveChangesQuestion() const
 {
-    return "V sadě komnat '" + cp1250ToUtf8(m_name) + "' byly provedeny změny. Uložit?";
+    return SadaText::saveChangesQuestion(cp1250ToUtf8(m_name));
 }
 
 bool CollectionModel::mayDiscardChanges(CollectionDialogs& dialogs)
@@ -289,7 +290,7 @@ bool CollectionModel::mayClose(CollectionDialogs& dialogs)
 {
     if (m_changeMark)
         return mayDiscardChanges(dialogs);
-    switch (dialogs.askSaveOnClose(std::string(SaveOnCloseQuestion))) {
+    switch (dialogs.askSaveOnClose(std::string(SadaText::SaveOnCloseQuestion))) {
     case Answer::Ano: return saveCommand(dialogs); // a failed save keeps the window open
     case Answer::Ne: return true;
     case Answer::Storno: break;
@@ -315,7 +316,7 @@ bool CollectionModel::writeTo(const std::string& path, CollectionDialogs& dialog
     const SaveResult result = SaveColl(path);
     dialogs.workFinished();
     if (!result) {
-        dialogs.showError("Sadu komnat se nepodařilo uložit do souboru '" + path + "'.\n" + result.reason);
+        dialogs.showError(SadaText::notSavedText(path, result.reason));
         return false;
     }
     m_collPath = path;

@@ -129,8 +129,6 @@ public:
 
     // The question asked before changes would be dropped.
     std::string saveChangesQuestion() const;
-    // The question of an edition without a changed mark, on every close.
-    static constexpr std::string_view SaveOnCloseQuestion = "Uložit otevřenou sadu?";
 
     // Reads the collection at `path` and makes it the edited one (CollPath set,
     // changed mark cleared, cave 1 selected). On failure returns the message to

@@ -1,5 +1,8 @@
 #include "collection_editor/frm_loading.h"
 
+#include "collection_editor/sada_texts.h"
+#include "dialogs/qt_text.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,7 +24,7 @@ frmLoading::frmLoading(QWidget* parent)
     setObjectName(QStringLiteral("frmLoading"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    auto* text = new QLabel(QStringLiteral("Nahrávám..."), this);
+    auto* text = new QLabel(fromUtf8(SadaText::Loading), this);
     text->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

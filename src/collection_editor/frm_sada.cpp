@@ -1,5 +1,6 @@
 #include "collection_editor/frm_sada.h"
 
+#include "collection_editor/sada_texts.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/qt_text.h"
 
@@ -72,7 +73,7 @@ frmSada::frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition,
       m_collectionDialogs(dialogs, this, m_loading, std::move(dialogFolder))
 {
     setObjectName(QStringLiteral("frmSada"));
-    setWindowTitle(QStringLiteral("Sada komnat"));
+    setWindowTitle(fromUtf8(SadaText::WindowTitle));
     buildWidgets();
     if (m_menus)
         buildMenus();
@@ -128,18 +129,18 @@ void frmSada::buildWidgets()
 
     // Without menus the buttons stand between the cave list and the boxes.
     const int box = m_menus ? 1 : 2;
-    grid->addWidget(caption(QStringLiteral("Komnaty :"), central), 0, 0);
+    grid->addWidget(caption(fromUtf8(SadaText::Caves), central), 0, 0);
     grid->addWidget(List1, 1, 0, 7, 1);
     if (!m_menus)
         grid->addWidget(buildButtons(central), 1, 1, 7, 1, Qt::AlignTop);
-    grid->addWidget(caption(QStringLiteral("Název sady :"), central), 0, box);
+    grid->addWidget(caption(fromUtf8(SadaText::Name), central), 0, box);
     grid->addWidget(Chg, 0, box + 1, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(Text3, 1, box, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Autor sady :"), central), 2, box, 1, 2);
+    grid->addWidget(caption(fromUtf8(SadaText::Author), central), 2, box, 1, 2);
     grid->addWidget(Text1, 3, box, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Popis sady :"), central), 4, box, 1, 2);
+    grid->addWidget(caption(fromUtf8(SadaText::Description), central), 4, box, 1, 2);
     grid->addWidget(Text4, 5, box, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Body na začátek"), central), 6, box, 1, 2);
+    grid->addWidget(caption(fromUtf8(SadaText::StartingPoints), central), 6, box, 1, 2);
     grid->addWidget(txtBody, 7, box, 1, 2, Qt::AlignLeft);
     grid->setRowStretch(5, 1);
     grid->setColumnMinimumWidth(box, 330);
@@ -177,18 +178,18 @@ QWidget* frmSada::buildButtons(QWidget* parent)
         m_buttons[std::size_t(command)] = button;
         return button;
     };
-    add(SadaCommand::Nahoru, "Command1", QStringLiteral("Nahoru"), &frmSada::moveUp);
-    add(SadaCommand::Dolu, "Command2", QStringLiteral("Dolu"), &frmSada::moveDown);
-    add(SadaCommand::Editovat, "Command3", QStringLiteral("Editovat"), &frmSada::editCave);
-    add(SadaCommand::Vymazat, "Command4", QStringLiteral("Vymazat"), &frmSada::deleteCave);
-    add(SadaCommand::PridatNovou, "Command5", QStringLiteral("Přidat"), &frmSada::addNewCave);
+    add(SadaCommand::Nahoru, "Command1", fromUtf8(SadaText::Up), &frmSada::moveUp);
+    add(SadaCommand::Dolu, "Command2", fromUtf8(SadaText::Down), &frmSada::moveDown);
+    add(SadaCommand::Editovat, "Command3", fromUtf8(SadaText::Edit), &frmSada::editCave);
+    add(SadaCommand::Vymazat, "Command4", fromUtf8(SadaText::Delete), &frmSada::deleteCave);
+    add(SadaCommand::PridatNovou, "Command5", fromUtf8(SadaText::Add), &frmSada::addNewCave);
     // A push button that stays down: its state is the selected cave's start mark.
-    QPushButton* check1 = add(SadaCommand::MuzeBytPocatecni, "Check1", QStringLiteral(" Může být počáteční"),
+    QPushButton* check1 = add(SadaCommand::MuzeBytPocatecni, "Check1", fromUtf8(SadaText::StartMarkButton),
                               &frmSada::toggleStartMark);
     check1->setCheckable(true);
     layout->addSpacing(12);
-    add(SadaCommand::Gratulace, "Command7", QStringLiteral("Gratulace k výhře"), &frmSada::editCongratulation);
-    add(SadaCommand::Zavrit, "Command6", QStringLiteral("Zavřít sadu"), nullptr);
+    add(SadaCommand::Gratulace, "Command7", fromUtf8(SadaText::CongratulationButton), &frmSada::editCongratulation);
+    add(SadaCommand::Zavrit, "Command6", fromUtf8(SadaText::CloseCollection), nullptr);
     connect(m_buttons[std::size_t(SadaCommand::Zavrit)], &QPushButton::clicked, this, &QWidget::close);
     return column;
 }
@@ -205,43 +206,43 @@ QAction* frmSada::addCommand(QMenu* menu, SadaCommand command, const QString& te
 
 void frmSada::buildMenus()
 {
-    QMenu* sada = menuBar()->addMenu(QStringLiteral("Sada"));
-    addCommand(sada, SadaCommand::Nova, QStringLiteral("Nová"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    QMenu* sada = menuBar()->addMenu(fromUtf8(SadaText::MenuCollection));
+    addCommand(sada, SadaCommand::Nova, fromUtf8(SadaText::New), QKeySequence(Qt::CTRL | Qt::Key_N),
                &frmSada::newCollection);
-    addCommand(sada, SadaCommand::Otevrit, QStringLiteral("Otevřít"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    addCommand(sada, SadaCommand::Otevrit, fromUtf8(SadaText::Open), QKeySequence(Qt::CTRL | Qt::Key_O),
                &frmSada::openCollection);
-    addCommand(sada, SadaCommand::Ulozit, QStringLiteral("Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    addCommand(sada, SadaCommand::Ulozit, fromUtf8(SadaText::Save), QKeySequence(Qt::CTRL | Qt::Key_S),
                &frmSada::saveCollection);
-    addCommand(sada, SadaCommand::UlozitJako, QStringLiteral("Uložit jako"), {}, &frmSada::saveCollectionAs);
+    addCommand(sada, SadaCommand::UlozitJako, fromUtf8(SadaText::SaveAs), {}, &frmSada::saveCollectionAs);
     sada->addSeparator();
-    addCommand(sada, SadaCommand::Gratulace, QStringLiteral("Gratulace při výhře"),
+    addCommand(sada, SadaCommand::Gratulace, fromUtf8(SadaText::Congratulation),
                QKeySequence(Qt::CTRL | Qt::Key_G), &frmSada::editCongratulation);
     sada->addSeparator();
-    QAction* zavrit = sada->addAction(QStringLiteral("Zavřít"));
+    QAction* zavrit = sada->addAction(fromUtf8(SadaText::Close));
     connect(zavrit, &QAction::triggered, this, &QWidget::close);
     m_actions[std::size_t(SadaCommand::Zavrit)] = zavrit;
 
-    QMenu* komnaty = menuBar()->addMenu(QStringLiteral("Komnaty"));
-    addCommand(komnaty, SadaCommand::Zkopirovat, QStringLiteral("Zkopírovat do schránky"),
+    QMenu* komnaty = menuBar()->addMenu(fromUtf8(SadaText::MenuCaves));
+    addCommand(komnaty, SadaCommand::Zkopirovat, fromUtf8(SadaText::Copy),
                QKeySequence(Qt::CTRL | Qt::Key_Insert), &frmSada::copyCave);
-    addCommand(komnaty, SadaCommand::Vlozit, QStringLiteral("Vložit ze schránky"),
+    addCommand(komnaty, SadaCommand::Vlozit, fromUtf8(SadaText::Paste),
                QKeySequence(Qt::SHIFT | Qt::Key_Insert), &frmSada::pasteCave);
-    addCommand(komnaty, SadaCommand::PridatNovou, QStringLiteral("Přidat novou"), QKeySequence(Qt::Key_F3),
+    addCommand(komnaty, SadaCommand::PridatNovou, fromUtf8(SadaText::AddNew), QKeySequence(Qt::Key_F3),
                &frmSada::addNewCave);
-    addCommand(komnaty, SadaCommand::Editovat, QStringLiteral("Editovat"), QKeySequence(Qt::Key_F4),
+    addCommand(komnaty, SadaCommand::Editovat, fromUtf8(SadaText::Edit), QKeySequence(Qt::Key_F4),
                &frmSada::editCave);
-    QMenu* presunout = komnaty->addMenu(QStringLiteral("Přesunout"));
-    addCommand(presunout, SadaCommand::Nahoru, QStringLiteral("Nahoru"), QKeySequence(Qt::Key_F5), &frmSada::moveUp);
-    addCommand(presunout, SadaCommand::Dolu, QStringLiteral("Dolu"), QKeySequence(Qt::Key_F6), &frmSada::moveDown);
-    addCommand(komnaty, SadaCommand::Vymazat, QStringLiteral("Vymazat"), QKeySequence(Qt::Key_F8),
+    QMenu* presunout = komnaty->addMenu(fromUtf8(SadaText::Move));
+    addCommand(presunout, SadaCommand::Nahoru, fromUtf8(SadaText::Up), QKeySequence(Qt::Key_F5), &frmSada::moveUp);
+    addCommand(presunout, SadaCommand::Dolu, fromUtf8(SadaText::Down), QKeySequence(Qt::Key_F6), &frmSada::moveDown);
+    addCommand(komnaty, SadaCommand::Vymazat, fromUtf8(SadaText::Delete), QKeySequence(Qt::Key_F8),
                &frmSada::deleteCave);
-    addCommand(komnaty, SadaCommand::MuzeBytPocatecni, QStringLiteral("Může být počáteční"),
+    addCommand(komnaty, SadaCommand::MuzeBytPocatecni, fromUtf8(SadaText::StartMark),
                QKeySequence(Qt::Key_F9), &frmSada::toggleStartMark)
         ->setCheckable(true);
     // The paste item follows the buffer also while the menu is closed, so that its shortcut obeys the same rule.
     connect(komnaty, &QMenu::aboutToShow, this, &frmSada::showMarks);
 
-    QMenu* napoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
+    QMenu* napoveda = menuBar()->addMenu(fromUtf8(SadaText::MenuHelp));
     const std::array<std::pair<SadaCommand, HelpTopic>, 3> topics{{
         {SadaCommand::OZovuzovi, HelpTopic::About},
         {SadaCommand::JakEditovat, HelpTopic::Editing},

@@ -1,6 +1,7 @@
 #include "collection_editor/qt_collection_dialogs.h"
 
 #include "collection_editor/frm_loading.h"
+#include "collection_editor/sada_texts.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/qt_text.h"
 
@@ -13,7 +14,7 @@ namespace zovuz {
 namespace {
 
 const FileFilters CollectionFilters{
-    {QStringLiteral("Sady komnat pro Zovuza (*.tp)"), QStringLiteral("*.tp")},
+    {fromUtf8(SadaText::CollectionFilter), fromUtf8(SadaText::CollectionPattern)},
 };
 
 std::string pathOf(const QString& chosen)
@@ -30,12 +31,12 @@ QtCollectionDialogs::QtCollectionDialogs(Dialogs& dialogs, QWidget* owner, frmLo
 
 Answer QtCollectionDialogs::askSaveChanges(const std::string& question)
 {
-    return askThreeWay(question, SaveChangesCaption);
+    return askThreeWay(question, SadaText::SaveChangesCaption);
 }
 
 Answer QtCollectionDialogs::askSaveOnClose(const std::string& question)
 {
-    return askThreeWay(question, SaveOnCloseCaption);
+    return askThreeWay(question, SadaText::SaveOnCloseCaption);
 }
 
 Answer QtCollectionDialogs::askThreeWay(const std::string& question, std::string_view caption)
@@ -52,21 +53,21 @@ Answer QtCollectionDialogs::askThreeWay(const std::string& question, std::string
 
 bool QtCollectionDialogs::confirmDelete(const std::string& question)
 {
-    return m_dialogs.message(m_owner, fromUtf8(question), fromUtf8(DeleteCaption), MessageIcon::Question,
+    return m_dialogs.message(m_owner, fromUtf8(question), fromUtf8(SadaText::DeleteCaption), MessageIcon::Question,
                              MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 std::string QtCollectionDialogs::askSavePath()
 {
-    return pathOf(m_dialogs.ShowSaveDialog(m_owner, QStringLiteral("Uložit sadu komnat jako"), CollectionFilters,
+    return pathOf(m_dialogs.ShowSaveDialog(m_owner, fromUtf8(SadaText::SaveAsTitle), CollectionFilters,
                                            m_folder,
                                            FileDialogOption::PromptOverwrite | FileDialogOption::HideReadOnly,
-                                           QStringLiteral("*.tp")));
+                                           fromUtf8(SadaText::CollectionPattern)));
 }
 
 std::string QtCollectionDialogs::askOpenPath()
 {
-    return pathOf(m_dialogs.ShowOpenDialog(m_owner, QStringLiteral("Otevřít sadu komnat"), CollectionFilters,
+    return pathOf(m_dialogs.ShowOpenDialog(m_owner, fromUtf8(SadaText::OpenTitle), CollectionFilters,
                                            m_folder,
                                            FileDialogOption::FileMustExist | FileDialogOption::HideReadOnly));
 }
@@ -74,8 +75,8 @@ std::string QtCollectionDialogs::askOpenPath()
 std::optional<std::string> QtCollectionDialogs::askCongratulation(const std::string& current)
 {
     // The input box answers a cancel with the empty text, which keeps the congratulation all the same.
-    const QString answer =
-        m_dialogs.inputBox(m_owner, QStringLiteral("Gratulace:"), QString::fromUtf8(ApplicationTitle), fromUtf8(current));
+    const QString answer = m_dialogs.inputBox(m_owner, fromUtf8(SadaText::CongratulationPrompt),
+                                              fromUtf8(ApplicationTitle), fromUtf8(current));
     if (answer.isEmpty())
         return std::nullopt;
     return answer.toStdString();

@@ -97,8 +97,8 @@ void Hra::beginSetUp()
 {
     m_startPanel->chkRec()->setChecked(false);
     // The start panel shows the mode: the cave's number in a game, "R" in a replay, "T" in test play.
-    const QString modeLabel = m_mode == PlayMode::Replay     ? QStringLiteral("R")
-                              : m_mode == PlayMode::TestPlay ? QStringLiteral("T")
+    const QString modeLabel = m_mode == PlayMode::Replay     ? QString::fromUtf8(HraText::ReplayMark)
+                              : m_mode == PlayMode::TestPlay ? QString::fromUtf8(HraText::TestPlayMark)
                                                              : QString::number(Cave);
     m_startPanel->lblNumb()->setText(modeLabel);
     m_tmrHra.stop();

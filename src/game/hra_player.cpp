@@ -20,6 +20,7 @@
 #include "game/dog_panel.h"
 #include "game/game_font.h"
 #include "game/hra.h"
+#include "game/hra_texts.h"
 #include "game/message_bar.h"
 #include "game/start_panel.h"
 #include "game/status_row.h"
@@ -266,7 +267,7 @@ void Hra::showRecord()
         m_lblRekord->hide();
         return;
     }
-    m_lblRekord->setText(QStringLiteral("Rekord: %1 bodů, nejrychleji %2 s")
+    m_lblRekord->setText(QString::fromUtf8(HraText::RecordLine)
                              .arg(best->points)
                              .arg(tenthsText(best->tenths)));
     m_lblRekord->setGeometry(m_layout.startPanel.left(), m_layout.startPanel.bottom() + 1,
@@ -289,7 +290,7 @@ void Hra::offerRecord(int cave)
     const int tenths = static_cast<int>(std::lround(m_engine.field().ElapsedTime * 10));
     const RecordNews news = m_records->offer(QFileInfo(FileName).fileName().toStdString(), cave, {points, tenths});
     if (news.any())
-        ShowMessage(QStringLiteral("Nový rekord!"), RecordColour);
+        ShowMessage(QString::fromUtf8(HraText::NewRecord), RecordColour);
 }
 
 } // namespace zovuz

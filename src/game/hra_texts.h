@@ -44,6 +44,22 @@ inline constexpr const char* RecordingPattern = "*.tpr";
 inline constexpr const char* RecordingDefaultExtension = "*.tpn";
 inline constexpr const char* SaveFailed = "Záznam se nepodařilo uložit.";
 inline constexpr const char* ReplayUnreadable = "Záznam se nepodařilo přečíst.";
+// The start panel's number in a replay and in test play.
+inline constexpr const char* ReplayMark = "R";
+inline constexpr const char* TestPlayMark = "T";
+// The status row's captions.
+inline constexpr const char* TimeCaption = "Čas";
+inline constexpr const char* CollectedCaption = "Sebráno";
+inline constexpr const char* NeededCaption = "Potřeba";
+inline constexpr const char* ValueCaption = "Bodů za";
+inline constexpr const char* PointsCaption = "Body";
+// The records under the start panel: points and tenths of a second.
+inline constexpr const char* RecordLine = "Rekord: %1 bodů, nejrychleji %2 s";
+inline constexpr const char* NewRecord = "Nový rekord!";
+// On standard error when the pictures cannot be drawn: the file, then why.
+inline constexpr const char* ThemeWarning = "Zovuz: soubor obrázků %1 %2, buňky se kreslí jen barvami.";
+inline constexpr const char* ThemeUnreadable = "nelze přečíst";
+inline constexpr const char* ThemeMissing = "chybí";
 } // namespace HraText
 
 QString commentTooLongText(int excess);

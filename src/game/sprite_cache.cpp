@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/hra_texts.h"
 #include "game/theme_names.h"
 
 namespace zovuz {
@@ -34,9 +35,9 @@ QSvgRenderer& theme()
         const bool found = QFile::exists(state.file);
         state.renderer = found ? std::make_unique<QSvgRenderer>(state.file) : std::make_unique<QSvgRenderer>();
         if (!state.renderer->isValid())
-            qWarning().noquote() << QStringLiteral("Zovuz: soubor obrázků %1 %2, buňky se kreslí jen barvami.")
-                                        .arg(state.file, found ? QStringLiteral("nelze přečíst")
-                                                               : QStringLiteral("chybí"));
+            qWarning().noquote() << QString::fromUtf8(HraText::ThemeWarning)
+                                        .arg(state.file, QString::fromUtf8(found ? HraText::ThemeUnreadable
+                                                                                 : HraText::ThemeMissing));
     }
     return *state.renderer;
 }

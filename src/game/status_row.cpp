@@ -74,25 +74,25 @@ StatusRow::StatusRow(int numberPixels, int pointsDigits, QWidget* parent)
     row->setSpacing(4);
 
     QWidget* time = box(this);
-    caption("Čas", time);
+    caption(HraText::TimeCaption, time);
     m_lblCas = number("lblCas", QStringLiteral("000"), numberPixels, time);
 
     QWidget* diamonds = box(this);
-    caption("Sebráno", diamonds);
+    caption(HraText::CollectedCaption, diamonds);
     m_lblSebr = number("lblSebr", QStringLiteral("000"), numberPixels, diamonds);
     icon(25, diamonds);
     static_cast<QHBoxLayout*>(diamonds->layout())->addSpacing(8);
-    caption("Potřeba", diamonds);
+    caption(HraText::NeededCaption, diamonds);
     m_lblTreba = number("lblTreba", QStringLiteral("000"), numberPixels, diamonds);
     icon(25, diamonds);
 
     QWidget* value = box(this);
-    QLabel* valueCaption = caption("Bodů za", value);
+    QLabel* valueCaption = caption(HraText::ValueCaption, value);
     icon(valueCaption->sizeHint().height(), value);
     m_lblBz1 = number("lblBz1", QStringLiteral("00"), numberPixels, value);
 
     QWidget* points = box(this);
-    caption("Body", points);
+    caption(HraText::PointsCaption, points);
     m_lblBody = number("lblBody", formatCounter(0, pointsDigits), numberPixels, points);
 
     row->addWidget(time, 3);

@@ -12,9 +12,11 @@
 #include "dialogs/qt_text.h"
 #include "game/sprite_cache.h"
 #include "game/theme_names.h"
-#include "player/help_texts.h"
+#include "help/help_window_texts.h"
 #include "help/key_settings_page.h"
+#include "player/help_texts.h"
 #include "player/qt_keys.h"
+#include "rules/restart_cost.h"
 
 namespace zovuz {
 
@@ -53,15 +55,15 @@ HelpWindow::HelpWindow(KeyBindings& bindings, const KeySettings& settings, Dialo
     : QDialog(parent), m_bindings(bindings)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Nápověda"));
+    setWindowTitle(fromUtf8(HelpText::WindowTitle));
     m_pages = new QTabWidget(this);
-    m_pages->addTab(scrolled(buildPlayPage()), QStringLiteral("Jak hrát"));
-    m_pages->addTab(scrolled(buildObjectsPage()), QStringLiteral("Předměty"));
+    m_pages->addTab(scrolled(buildPlayPage()), fromUtf8(HelpText::PlayPage));
+    m_pages->addTab(scrolled(buildObjectsPage()), fromUtf8(HelpText::ObjectsPage));
     m_keySettings = new KeySettingsPage(bindings, settings, dialogs);
-    m_pages->addTab(m_keySettings, QStringLiteral("Ovládání"));
+    m_pages->addTab(m_keySettings, fromUtf8(HelpText::KeysPage));
     connect(m_keySettings, &KeySettingsPage::bindingsChanged, this, &HelpWindow::showPlayKeys);
 
-    auto* close = new QPushButton(QStringLiteral("Zavřít"), this);
+    auto* close = new QPushButton(fromUtf8(HelpText::Close), this);
     close->setObjectName(QStringLiteral("close"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -102,27 +104,24 @@ void HelpWindow::showPlayKeys()
         QStringList names;
         for (int key : m_bindings.keys(input))
             names << keyName(key);
-        return names.join(QStringLiteral(", "));
+        return names.join(fromUtf8(HelpText::KeySeparator));
     };
     QStringList lines;
-    lines << QStringLiteral("Klávesy")
-          << QStringLiteral("Pohyb psa: %1 / %2 / %3 / %4")
+    lines << fromUtf8(HelpText::KeysHeading)
+          << fromUtf8(HelpText::MoveKeys)
                  .arg(keys(GameInput::Left), keys(GameInput::Up), keys(GameInput::Right), keys(GameInput::Down))
-          << QStringLiteral("Sáhnout na sousední políčko a zůstat stát: pohyb se stisknutou klávesou %1")
-                 .arg(keys(GameInput::Act))
-          << QStringLiteral("Další pes: %1 (spolu s klávesou pro sáhnutí předchozí pes); "
-                            "psa vyberou přímo i čísla 1 až 9 na numerické klávesnici")
-                 .arg(keys(GameInput::NextDog))
-          << QStringLiteral("Pauza: %1").arg(keys(GameInput::Pause))
-          << QStringLiteral("Komentář do nahrávaného záznamu: %1").arg(keys(GameInput::Comment))
-          << QStringLiteral("Start komnaty: Enter")
-          << QStringLiteral("Mapa celé komnaty: M (zavře M nebo Esc; hra mezitím stojí)")
-          << QStringLiteral("Zvětšit a zmenšit okno: + a − (i na numerické klávesnici), Ctrl s kolečkem myši")
-          << QStringLiteral("Nabídka okna (restart, konec hry): Esc")
-          << QStringLiteral("Restart komnaty: Ctrl+R (stojí 500 bodů)")
-          << QStringLiteral("Odpočet v cíli hned doběhne: Enter, mezerník nebo tlačítko gamepadu")
+          << fromUtf8(HelpText::ActKeys).arg(keys(GameInput::Act))
+          << fromUtf8(HelpText::NextDogKeys).arg(keys(GameInput::NextDog))
+          << fromUtf8(HelpText::PauseKeys).arg(keys(GameInput::Pause))
+          << fromUtf8(HelpText::CommentKeys).arg(keys(GameInput::Comment))
+          << fromUtf8(HelpText::StartKey)
+          << fromUtf8(HelpText::MapKey)
+          << fromUtf8(HelpText::ZoomKeys)
+          << fromUtf8(HelpText::MenuKey)
+          << fromUtf8(HelpText::RestartKey).arg(RestartCost)
+          << fromUtf8(HelpText::CountdownKeys)
           << QString()
-          << QStringLiteral("Klávesy lze změnit na stránce Ovládání.");
+          << fromUtf8(HelpText::KeysChangeable);
     m_playKeys->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -133,7 +132,7 @@ QWidget* HelpWindow::buildObjectsPage()
     int row = 0;
     for (const ObjectHelp& object : objectHelp()) {
         grid->addWidget(picture(paletteElement(object.tileLetter, 0), page), row, 0, Qt::AlignTop);
-        auto* label = new QLabel(QStringLiteral("<b>%1</b>: %2").arg(fromUtf8(object.name).toHtmlEscaped(),
+        auto* label = new QLabel(fromUtf8(HelpText::ObjectLine).arg(fromUtf8(object.name).toHtmlEscaped(),
                                                                     fromUtf8(object.text).toHtmlEscaped()),
                                  page);
         label->setWordWrap(true);

@@ -10,17 +10,10 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/qt_text.h"
+#include "help/help_window_texts.h"
 #include "player/qt_keys.h"
 
 namespace zovuz {
-
-namespace {
-
-const char* const GamepadText =
-    "Gamepad: křížový ovladač nebo levá páčka pohybují psem, A = sáhnout bez kroku, "
-    "X nebo B = další pes, Start = pauza. Gamepad lze připojit i během hry.";
-
-} // namespace
 
 KeySettingsPage::KeySettingsPage(KeyBindings& bindings, const KeySettings& settings, Dialogs& dialogs,
                                  QWidget* parent)
@@ -37,15 +30,15 @@ KeySettingsPage::KeySettingsPage(KeyBindings& bindings, const KeySettings& setti
         keys->setObjectName(QStringLiteral("keys_") + fromUtf8(inputSettingsName(input)));
         rows->addWidget(keys, row, 1);
         QPushButton*& change = m_change[index(input)];
-        change = new QPushButton(QStringLiteral("Změnit…"), this);
+        change = new QPushButton(fromUtf8(HelpText::Change), this);
         change->setObjectName(QStringLiteral("change_") + fromUtf8(inputSettingsName(input)));
-        change->setToolTip(QStringLiteral("Další stisknutá klávesa bude jedinou klávesou tohoto povelu"));
+        change->setToolTip(fromUtf8(HelpText::ChangeTip));
         connect(change, &QPushButton::clicked, this, [this, input] { wait(input, true); });
         rows->addWidget(change, row, 2);
         QPushButton*& add = m_add[index(input)];
-        add = new QPushButton(QStringLiteral("Přidat…"), this);
+        add = new QPushButton(fromUtf8(HelpText::Add), this);
         add->setObjectName(QStringLiteral("add_") + fromUtf8(inputSettingsName(input)));
-        add->setToolTip(QStringLiteral("Další stisknutá klávesa bude další klávesou tohoto povelu"));
+        add->setToolTip(fromUtf8(HelpText::AddTip));
         connect(add, &QPushButton::clicked, this, [this, input] { wait(input, false); });
         rows->addWidget(add, row, 3);
     }
@@ -53,11 +46,11 @@ KeySettingsPage::KeySettingsPage(KeyBindings& bindings, const KeySettings& setti
 
     m_prompt = new QLabel(this);
     m_prompt->setObjectName(QStringLiteral("prompt"));
-    m_defaults = new QPushButton(QStringLiteral("Výchozí"), this);
+    m_defaults = new QPushButton(fromUtf8(HelpText::Defaults), this);
     m_defaults->setObjectName(QStringLiteral("defaults"));
-    m_defaults->setToolTip(QStringLiteral("Vrátí klávesy hry"));
+    m_defaults->setToolTip(fromUtf8(HelpText::DefaultsTip));
     connect(m_defaults, &QPushButton::clicked, this, &KeySettingsPage::restoreDefaults);
-    auto* gamepad = new QLabel(QString::fromUtf8(GamepadText), this);
+    auto* gamepad = new QLabel(fromUtf8(HelpText::Gamepad), this);
     gamepad->setWordWrap(true);
 
     auto* page = new QVBoxLayout(this);
@@ -88,7 +81,7 @@ bool KeySettingsPage::event(QEvent* event)
 void KeySettingsPage::wait(GameInput input, bool replace)
 {
     m_waiting = Waiting{input, replace};
-    m_prompt->setText(QStringLiteral("Stiskni klávesu pro povel \"%1\" (Esc: zpět).").arg(fromUtf8(inputName(input))));
+    m_prompt->setText(fromUtf8(HelpText::PressKey).arg(fromUtf8(inputName(input))));
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -102,7 +95,7 @@ void KeySettingsPage::takeKey(int key)
         waiting.replace ? m_bindings.replace(waiting.input, key) : m_bindings.add(waiting.input, key);
     if (conflict) {
         m_dialogs.message(this, fromUtf8(conflictMessage(*conflict, keyName(key).toStdString())),
-                          QStringLiteral("Ovládání"), MessageIcon::Warning, MessageButtons::Ok);
+                          fromUtf8(HelpText::KeysPage), MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     changed();
@@ -126,10 +119,8 @@ void KeySettingsPage::changed()
     showKeys();
     if (!m_settings.save(m_bindings))
         m_dialogs.message(this,
-                          QStringLiteral("Nastavení kláves nelze uložit do souboru %1. Klávesy platí, "
-                                         "dokud program neskončí.")
-                              .arg(m_settings.file()),
-                          QStringLiteral("Ovládání"), MessageIcon::Error, MessageButtons::Ok);
+                          fromUtf8(HelpText::KeysNotSaved).arg(m_settings.file()),
+                          fromUtf8(HelpText::KeysPage), MessageIcon::Error, MessageButtons::Ok);
     emit bindingsChanged();
 }
 
@@ -139,7 +130,7 @@ void KeySettingsPage::showKeys()
         QStringList names;
         for (int key : m_bindings.keys(input))
             names << keyName(key);
-        m_keys[index(input)]->setText(names.join(QStringLiteral(", ")));
+        m_keys[index(input)]->setText(names.join(fromUtf8(HelpText::KeySeparator)));
     }
 }
 

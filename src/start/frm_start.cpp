@@ -396,7 +396,7 @@ void frmStart::addCollection()
         }
         const QString path = CollFolder + QLatin1Char('/') + name + QStringLiteral(".tp");
         if (QFileInfo::exists(path) &&
-            m_dialogs.message(this, QStringLiteral("Soubor '%1' už existuje. Přepsat?").arg(path),
+            m_dialogs.message(this, fromUtf8(StartText::OverwriteQuestion).arg(path),
                               fromUtf8(StartText::OverwriteTitle), MessageIcon::Question,
                               MessageButtons::YesNo) != MessageAnswer::Yes)
             continue;
@@ -407,7 +407,7 @@ void frmStart::addCollection()
             writeCollection(QFile::encodeName(path).toStdString(), collectionForNewFile(name, m_edition));
         if (!saved)
             m_dialogs.message(this,
-                              QStringLiteral("Sadu komnat se nepodařilo uložit do souboru '%1'.\n%2")
+                              fromUtf8(StartText::NewCollectionNotSaved)
                                   .arg(path, QString::fromStdString(saved.reason)),
                               title, MessageIcon::Error, MessageButtons::Ok);
         FindColls();
@@ -433,7 +433,7 @@ void frmStart::deleteCollection()
     QFile file(path);
     if (!file.remove())
         m_dialogs.message(this,
-                          QStringLiteral("Soubor '%1' se nepodařilo smazat.\n%2").arg(path, file.errorString()),
+                          fromUtf8(StartText::CollectionNotDeleted).arg(path, file.errorString()),
                           fromUtf8(StartText::WindowTitle), MessageIcon::Error, MessageButtons::Ok);
     FindColls();
 }

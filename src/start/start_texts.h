@@ -1,7 +1,7 @@
 #pragma once
 
 // The texts of the start window and the starting-cave dialog (UTF-8; the widgets take them
-// with QString::fromUtf8).
+// with fromUtf8 of dialogs/qt_text.h).
 
 namespace zovuz::StartText {
 
@@ -22,6 +22,10 @@ inline constexpr const char* DeleteCollectionSure = "Opravdu smazat";
 inline constexpr const char* NewFilePrompt = "Jméno souboru pro novou sadu :\n(nikde se nezobrazuje)";
 inline constexpr const char* OverwriteTitle = "Potvrzení";
 inline constexpr const char* BadFileName = "Takové jméno souboru nelze použít. Napiš jméno bez lomítek.";
+// %1 the file's path, %2 why.
+inline constexpr const char* OverwriteQuestion = "Soubor '%1' už existuje. Přepsat?";
+inline constexpr const char* NewCollectionNotSaved = "Sadu komnat se nepodařilo uložit do souboru '%1'.\n%2";
+inline constexpr const char* CollectionNotDeleted = "Soubor '%1' se nepodařilo smazat.\n%2";
 // The banner's tooltip: where the game lives on the web.
 inline constexpr const char* WebAddress = "https://zovuz.cz/";
 
