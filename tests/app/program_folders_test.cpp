@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 using namespace zovuz;
 namespace fs = std::filesystem;
@@ -39,7 +40,8 @@ std::set<std::string> filesUnder(const fs::path& folder)
 // An installed program: its executable, its collections and its demonstration recording; and a user data folder.
 class ProgramFoldersTest : public ::testing::Test {
 protected:
-    fs::path m_root = fs::temp_directory_path() / ("zovuz-folders-" + std::to_string(::getpid()));
+    test::TempFolder m_folder;
+    fs::path m_root = m_folder.path();
     fs::path m_installed = m_root / "lib" / "zovuz" / "zovuz09999b";
     fs::path m_executable = m_installed / "zovuz09999b";
     fs::path m_userData = m_root / "home" / ".local" / "share" / "zovuz";
@@ -54,11 +56,10 @@ protected:
     }
     void TearDown() override
     {
-        // A test may have taken away write rights; they are given back before everything is removed.
+        // A test may have taken away write rights; they are given back so that the folder can be removed.
         for (const auto& entry : fs::recursive_directory_iterator(m_root))
             if (entry.is_directory())
                 fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(m_root);
     }
 
     // Writable everywhere except in these folders.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "limited_child.h"
+#include "temp_folder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -17,15 +18,13 @@ namespace {
 
 class SaveTest : public ::testing::Test {
 protected:
-    fs::path m_dir = fs::temp_directory_path() / ("zovuz-save-" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(m_dir); }
-    void TearDown() override { fs::remove_all(m_dir); }
+    test::TempFolder m_folder;
 
-    std::string path(const char* name) const { return (m_dir / name).string(); }
+    std::string path(const char* name) const { return m_folder.file(name); }
     std::vector<std::string> entries() const
     {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(m_dir))
+        for (const auto& e : fs::directory_iterator(m_folder.path()))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -109,5 +108,5 @@ TEST_F(SaveTest, ASaveKilledHalfWayLeavesTheOldFileWhole)
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0], "sada.tp");
     EXPECT_TRUE(names[1].starts_with("sada.tp.")) << names[1];
-    EXPECT_EQ(fs::file_size(m_dir / names[1]), 4096u);
+    EXPECT_EQ(fs::file_size(m_folder.path() / names[1]), 4096u);
 }

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace zovuz;
 
@@ -176,14 +177,11 @@ TEST(CaveLine, LargestCaveRoundTrips)
 
 class FetchCaveLineTest : public ::testing::Test {
 protected:
-    std::filesystem::path m_dir = std::filesystem::temp_directory_path() /
-                                  ("zovuz-fetch-" + std::to_string(::getpid()));
-    void SetUp() override { std::filesystem::create_directories(m_dir); }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    test::TempFolder m_folder;
 
     std::string writeLines(const std::vector<std::string>& plain)
     {
-        const std::string path = (m_dir / "sada.tp").string();
+        const std::string path = m_folder.file("sada.tp");
         std::ofstream out(path, std::ios::binary);
         for (const std::string& line : plain)
             out << Encode(line) << "\r\n";
@@ -200,8 +198,8 @@ TEST_F(FetchCaveLineTest, FindsTheFirstLineWithTheSuffix)
     // the congratulation is tested like every other line
     EXPECT_EQ(FetchCaveLine(path, 3), "Gratuluji---03");
     EXPECT_EQ(FetchCaveLine(path, 4), "");
-    EXPECT_EQ(FetchCaveLine((m_dir / "missing.tp").string(), 1), "");
-    EXPECT_EQ(FetchCaveLine(m_dir.string(), 1), "");
+    EXPECT_EQ(FetchCaveLine(m_folder.file("missing.tp"), 1), "");
+    EXPECT_EQ(FetchCaveLine(m_folder.path().string(), 1), "");
 }
 
 TEST_F(FetchCaveLineTest, PseudoPathGivesTheNewCave)

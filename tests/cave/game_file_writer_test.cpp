@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 #include <filesystem>
 
 using namespace zovuz;
@@ -108,12 +110,10 @@ TEST(GameFileWriter, Layouts)
 
 TEST(GameFileWriter, FailedWriteLeavesTheOldFile)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "zovuz_game_file_writer_test";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "hra.tap").string();
+    const test::TempFolder folder;
+    const std::string path = folder.file("hra.tap");
     ASSERT_TRUE(writeGameFile(path, twoCaves(), CaveStore::PlainGameFile));
     // A folder whose parent is a file cannot be written into.
     EXPECT_FALSE(writeGameFile(path + "/x.tap", twoCaves(), CaveStore::PlainGameFile));
     EXPECT_TRUE(readGameFile(path, CaveStore::PlainGameFile)->cave(2, Edition::get(EditionId::V09)).has_value());
-    std::filesystem::remove_all(folder);
 }

@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "edition_cave.h"
+#include "temp_folder.h"
 
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 using namespace zovuz;
 namespace fs = std::filesystem;
@@ -188,14 +188,13 @@ TEST(EditionData, EveryOlderEditionShipsFiveCavesOrMore)
 // unscrambled).
 TEST(EditionData, EveryShippedFileIsWhatItsSourcePacksTo)
 {
-    const fs::path scratch = fs::temp_directory_path() / ("zovuz-editions-data-" + std::to_string(::getpid()));
-    fs::create_directories(scratch);
+    const test::TempFolder scratch;
     for (const char* toolName : {"0.999", "0.99", "0.9"}) {
         const Edition& edition = editionOf(toolName);
         for (const fs::path& shipped : shippedFiles(edition)) {
             SCOPED_TRACE(shipped.string());
             const fs::path source = EditionsDir / toolName / "source" / (shipped.stem().string() + ".txt");
-            const fs::path packed = scratch / shipped.filename();
+            const fs::path packed = scratch.path() / shipped.filename();
             std::istringstream in;
             std::ostringstream out, err;
             tool::Io io{in, out, err};
@@ -212,7 +211,6 @@ TEST(EditionData, EveryShippedFileIsWhatItsSourcePacksTo)
             EXPECT_EQ(got, want);
         }
     }
-    fs::remove_all(scratch);
 }
 
 } // namespace

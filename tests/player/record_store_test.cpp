@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "limited_child.h"
+#include "temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace zovuz;
 namespace fs = std::filesystem;
@@ -16,12 +16,10 @@ namespace {
 
 class RecordStoreTest : public ::testing::Test {
 protected:
-    fs::path m_dir = fs::temp_directory_path() / ("zovuz-records-" + std::to_string(::getpid()));
+    test::TempFolder m_folder;
     // A folder that does not exist yet: the first record creates it.
-    fs::path m_file = m_dir / "zovuz" / "rekordy.txt";
+    fs::path m_file = m_folder.path() / "zovuz" / "rekordy.txt";
     std::ostringstream m_errors;
-
-    void TearDown() override { fs::remove_all(m_dir); }
 
     void writeFile(const std::string& text)
     {

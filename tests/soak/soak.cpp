@@ -8,6 +8,7 @@
 // out the magic wall, so for such games those three lines may only move on.
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
+#include "temp_folder.h"
 
 #include <chrono>
 #include <cstdio>
@@ -18,7 +19,6 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -132,8 +132,8 @@ int main(int argc, char** argv)
     const std::string tool = argv[1];
     const int games = std::stoi(argv[2]);
     std::mt19937 gen(unsigned(std::stoul(argv[3])));
-    const fs::path dir = fs::temp_directory_path() / ("zovuz-soak-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const test::TempFolder folder;
+    const fs::path& dir = folder.path();
     const auto started = std::chrono::steady_clock::now();
 
     int failures = 0, won = 0;
@@ -159,7 +159,6 @@ int main(int argc, char** argv)
         }
         won += play.status == 0;
     }
-    fs::remove_all(dir);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << games << " games (" << won << " won) in " << seconds << " s\n"
               << games - failures << " passed, " << failures << " failed\n";
