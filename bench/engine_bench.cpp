@@ -8,6 +8,7 @@
 #include "bench_caves.h"
 #include "cave/cave_line.h"
 #include "rules/engine.h"
+#include "rules/engine_snapshot.h"
 #include "rules/replay_reader.h"
 
 namespace zovuz::bench {
@@ -63,6 +64,56 @@ void BusyCave80x50(benchmark::State& state)
     runTicks(state, busyCaveLine(), 200);
 }
 BENCHMARK(BusyCave80x50);
+
+// The busy cave after 100 ticks of play, for the snapshot benchmarks.
+struct BusyEngine {
+    NullGameView view;
+    WalkingKeys keys{12};
+    SeededRandom generator{1};
+    Engine engine{view, keys, generator, Edition::current()};
+    BusyEngine()
+    {
+        engine.PaintCave(busyCaveLine());
+        engine.Start();
+        for (int i = 0; i < 100; ++i) {
+            keys.nextTick();
+            engine.Tick();
+        }
+    }
+};
+
+// Taking a snapshot of the whole 80 x 50 cave, and restoring it (goal: under 5 µs each).
+void SnapshotSave80x50(benchmark::State& state)
+{
+    BusyEngine busy;
+    Engine::Snapshot snapshot;
+    for (auto _ : state) {
+        busy.engine.saveState(snapshot);
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = static_cast<double>(snapshot.bytes());
+}
+BENCHMARK(SnapshotSave80x50);
+
+void SnapshotRestore80x50(benchmark::State& state)
+{
+    BusyEngine busy;
+    Engine::Snapshot snapshot;
+    busy.engine.saveState(snapshot);
+    for (auto _ : state) {
+        busy.engine.restoreState(snapshot);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(SnapshotRestore80x50);
+
+void PositionHash80x50(benchmark::State& state)
+{
+    BusyEngine busy;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(busy.engine.positionHash());
+}
+BENCHMARK(PositionHash80x50);
 
 // Records 7,200 ticks (ten minutes of play) of the busy cave into a file.
 std::string recordLongGame()

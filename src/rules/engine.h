@@ -13,6 +13,7 @@
 //   growing_walls.cpp     - GrowingWallH, GrowingWallV
 //   amoeba.cpp            - AmoebaFinalStep, AmoebaSpeedUp
 //   win_countdown.cpp     - the count-down after a win (restart_cost.h beside it: what a restart costs)
+//   engine_snapshot.cpp   - snapshots of the running cave for a search, and the hash of a position
 // falling.cpp, explosions.cpp, creatures.cpp, slime.cpp, growing_walls.cpp and amoeba.cpp belong to the rules
 // of moving objects and are written separately from the rest of the engine; they need no headers of their own.
 //
@@ -125,6 +126,17 @@ public:
     // One step: the time shown loses a second and the points gain the bonus, with the edition's beat. False,
     // changing nothing, once no second is left.
     bool payCountdownSecond();
+
+    // --- a search that tries one move after another from the same moment (the solver) ---
+
+    // Copies the running cave between ticks, and back (engine_snapshot.h says what a snapshot holds).
+    class Snapshot;
+    void saveState(Snapshot& into) const;
+    void restoreState(const Snapshot& from);
+    // What the cave looks like and will do, hashed: every cell of the four grids, the dogs, the diamonds
+    // collected, the active dog, the exit, amoeba and magic wall, the keys in force and a win; not the clock.
+    // Moments with the same hash are taken for the same position.
+    std::uint64_t positionHash() const;
 
 private:
     friend class EngineProbe; // the tests' one way to the rule steps and the writable play field

@@ -27,14 +27,9 @@ struct CellPos {
     friend bool operator==(const CellPos&, const CellPos&) = default;
 };
 
-// The state of the running cave. Plain data: the engine and the rules read and write it directly.
-// The grids keep their fixed bounds whatever the cave's size; a set-up writes only the cave and its ring.
-struct PlayField {
-    OffsetGrid<std::int16_t, -2, 81, -2, 51> ObjectGrid;
-    OffsetGrid<std::uint8_t, -2, 81, -2, 51> FallGrid;
-    OffsetGrid<std::uint8_t, -1, 80, -1, 50> DirGrid;
-    OffsetGrid<bool, 0, 80, 0, 50> DoneGrid;
-
+// The dogs and the counters of the running cave: everything of the play field but its grids and the scratch of
+// a single tick, so that an engine snapshot copies them as one value.
+struct PlayFieldCounters {
     std::array<DogRecord, MaxDogs + 1> Dogs{}; // index n is dog n; 0 unused
 
     int Width = 0;
@@ -59,6 +54,15 @@ struct PlayField {
     int ActionKey = 0;    // 0 or 1
     int IdleTicks = 0;
     int Body = 0; // the player's points, carried from cave to cave
+};
+
+// The state of the running cave. Plain data: the engine and the rules read and write it directly.
+// The grids keep their fixed bounds whatever the cave's size; a set-up writes only the cave and its ring.
+struct PlayField : PlayFieldCounters {
+    OffsetGrid<std::int16_t, -2, 81, -2, 51> ObjectGrid;
+    OffsetGrid<std::uint8_t, -2, 81, -2, 51> FallGrid;
+    OffsetGrid<std::uint8_t, -1, 80, -1, 50> DirGrid;
+    OffsetGrid<bool, 0, 80, 0, 50> DoneGrid;
 
     // Per tick: every cell the amoeba may grow into, in the order the main pass found them (no upper limit),
     // and the number of amoeba cells the final pass has met so far.
