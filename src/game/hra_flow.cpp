@@ -174,7 +174,9 @@ void Hra::restart()
     } else if (m_mode == PlayMode::Replay) {
         setBody(0);
         closeReplayFile();
-        Replay();
+        // The recording has gone since the replay began: ended as a replay that cannot start.
+        if (!Replay())
+            endGame();
     } else {
         // The menu item does not ask whether the points can pay: they may go below zero.
         setBody(pointsAfterRestart(Body()));

@@ -157,6 +157,31 @@ private slots:
         QVERIFY(rig.hra->countdownRunning());
     }
 
+    void aRecordingGoneBeforeARestartEndsTheReplay()
+    {
+        HraRig rig;
+        const QString recording = rig.folder.filePath(QStringLiteral("hra.tpr"));
+        rig.dialogs.answerFile(recording);
+        playRecordedGame(rig);
+        rig.hra->startReplay(recording);
+        rig.start();
+        rig.tick(2);
+        QVERIFY(QFile::remove(recording));
+        rig.dialogs.clear();
+        QSignalSpy ended(rig.hra.get(), &Hra::gameEnded);
+
+        rig.hra->restart();
+        const auto boxes = rig.dialogs.calls(DialogCall::Kind::Message);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, QString::fromUtf8("Záznam se nepodařilo přečíst."));
+        // Ended as a replay that cannot start is: nothing ticks on, and no countdown pays the seconds left.
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!rig.hra->isVisible());
+        QVERIFY(!rig.hra->tickRunning());
+        QVERIFY(!rig.hra->countdownRunning());
+        QCOMPARE(rig.hra->Body(), 0);
+    }
+
     void anUnreadableRecordingIsRefused()
     {
         HraRig rig;
