@@ -76,6 +76,8 @@ MessageAnswer QtDialogs::message(QWidget* owner, const QString& text, const QStr
 {
     QMessageBox box(qtIcon(icon), title.isEmpty() ? QString::fromUtf8(ApplicationTitle) : title, text,
                     QMessageBox::NoButton, owner);
+    // Congratulations, names and paths come from files: shown as they stand, never as markup.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;

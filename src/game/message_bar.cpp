@@ -35,6 +35,8 @@ MessageBar::MessageBar(QWidget* parent) : QWidget(parent)
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("Message1"));
     m_message->setFont(gameFont(12.75));
+    // Replayed comments and the messages of game files are shown as they stand, never as markup.
+    m_message->setTextFormat(Qt::PlainText);
     m_message->setAlignment(Qt::AlignCenter);
     showMessage(QString(), Qt::white);
 

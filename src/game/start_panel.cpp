@@ -21,6 +21,8 @@ QLabel* centredLabel(const char* name, const QFont& font, const QRect& at, QWidg
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
+    // The cave's name and description come from its file: shown as they stand, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(at);
     QPalette palette = label->palette();

@@ -94,6 +94,23 @@ private slots:
         QCOMPARE(icon, QMessageBox::Question);
     }
 
+    void aMessageShowsItsTextAsPlainText()
+    {
+        // A congratulation or a file name from disk may hold anything that looks like markup.
+        Qt::TextFormat format = Qt::RichText;
+        QString shown;
+        whenOpen<QMessageBox>([&](QMessageBox* box) {
+            format = box->textFormat();
+            shown = box->text();
+            box->accept();
+        });
+        QtDialogs dialogs;
+        dialogs.message(nullptr, QStringLiteral("<b>Gratuluji!</b>"), QString(), MessageIcon::Information,
+                        MessageButtons::Ok);
+        QCOMPARE(shown, QStringLiteral("<b>Gratuluji!</b>"));
+        QCOMPARE(format, Qt::PlainText);
+    }
+
     void aTypedNameWithoutExtensionGetsTheFiltersExtension()
     {
         QTemporaryDir folder;

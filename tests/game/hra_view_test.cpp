@@ -28,6 +28,13 @@ CaveDrawing wide(int width, int dogColumn)
     return cave;
 }
 
+// Whether the label shows its text as it stands, markup and all.
+bool showsPlainText(const QLabel* label)
+{
+    return label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+}
+
 } // namespace
 
 class HraViewTest : public QObject {
@@ -63,6 +70,22 @@ private slots:
         QVERIFY(!rig.hra->viewport()->pictureShown());
         QVERIFY(!rig.hra->tickRunning());
         QCOMPARE(rig.hra->focusWidget(), rig.button("Command1"));
+    }
+
+    void textsFromFilesAndPlayersAreShownAsPlainText()
+    {
+        HraRig rig;
+        CaveDrawing cave = corridor();
+        cave.settings.name = "<b>ahoj</b>";
+        cave.settings.description = "<i>popis</i> & <br>konec";
+        rig.hra->startGame(writeCollectionFile(rig.folder.path(), {cave}), 1, 0);
+        QCOMPARE(rig.text("lblName"), QStringLiteral("<b>ahoj</b>"));
+        QVERIFY(showsPlainText(rig.label("lblName")));
+        QVERIFY(showsPlainText(rig.label("lblDescr")));
+        // The message bar: a replayed comment, a message on a cell of a game file.
+        rig.hra->ShowMessage(QStringLiteral("<b>ahoj</b>"), Qt::cyan);
+        QCOMPARE(rig.message(), QStringLiteral("<b>ahoj</b>"));
+        QVERIFY(showsPlainText(rig.label("Message1")));
     }
 
     void everyCellIsPaintedWithItsSlotPicture()
