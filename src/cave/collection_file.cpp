@@ -26,6 +26,15 @@ std::pair<std::string, std::string> splitCounted(std::string_view line)
     return {std::string(line.substr(0, n)), std::string(line.substr(n))};
 }
 
+// The congratulation, given the decoded last line and its index among the file's lines.
+std::string congratulationOf(std::size_t lastIndex, const std::string& lastLine)
+{
+    constexpr std::size_t FirstCaveLine = 3;
+    if (lastIndex >= FirstCaveLine && caveNumberOfEntry(lastLine) >= 1)
+        return std::string(DefaultCongratulation);
+    return lastLine;
+}
+
 std::string counted(const std::string& text)
 {
     const std::string cut = text.substr(0, MaxTextLength);
@@ -97,7 +106,7 @@ Collection parseCollection(std::string_view contents)
         c.caveCount = std::max(c.caveCount, n);
     }
     if (!lines.empty())
-        c.congratulation = Decode(lines.back());
+        c.congratulation = congratulationOf(lines.size() - 1, Decode(lines.back()));
     return c;
 }
 
@@ -188,12 +197,23 @@ std::string readCollectionName(const std::string& path)
 
 std::string readCongratulation(const std::string& path)
 {
+    // The game plays the first line that ends with a cave's number as that cave: the last line is a cave when
+    // no line before it ends with the same number.
     std::string last;
+    std::size_t count = 0;
+    std::array<bool, 100> numberSeen{};
+    bool lastIsFirstOfItsNumber = false;
     forEachDecodedLine(path, [&](const std::string& line) {
+        const int n = caveNumberOfEntry(line);
+        lastIsFirstOfItsNumber = !numberSeen[static_cast<std::size_t>(n)];
+        numberSeen[static_cast<std::size_t>(n)] = true;
         last = line;
+        ++count;
         return true;
     });
-    return last;
+    if (count == 0 || !lastIsFirstOfItsNumber)
+        return last;
+    return congratulationOf(count - 1, last);
 }
 
 bool forEachDecodedLine(const std::string& path, const std::function<bool(const std::string&)>& visit)
@@ -224,7 +244,7 @@ Collection newCollection(bool withSlime)
     c.caveCount = 1;
     c.caves[1] = NewCaveLine(withSlime);
     c.startMarks[1] = true;
-    c.congratulation = "Gratuluji!";
+    c.congratulation = DefaultCongratulation;
     return c;
 }
 

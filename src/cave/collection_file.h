@@ -21,6 +21,9 @@ namespace zovuz {
 
 constexpr int MaxCaves = 99;
 
+// The congratulation of a new collection, and of one whose last line is a cave.
+inline constexpr std::string_view DefaultCongratulation = "Gratuluji!";
+
 struct Collection {
     std::string name;
     std::string author;
@@ -68,7 +71,8 @@ CollectionHeader parseCollectionHeader(const std::vector<std::string>& decodedLi
 std::optional<CollectionHeader> readCollectionHeader(const std::string& path);
 // The collection name of line 1 ("" for an empty or unreadable file).
 std::string readCollectionName(const std::string& path);
-// The decoded last line of the file.
+// The decoded last line of the file, or DefaultCongratulation when that line is a cave entry (a line after the
+// header ending in "---NN" with NN from 01): such a collection has no congratulation of its own.
 std::string readCongratulation(const std::string& path);
 
 // Calls `visit` with each decoded line in order until it returns false.

@@ -41,8 +41,10 @@ Collection parseCollectionForEditing(std::string_view contents, bool withSlime)
     if (n >= 1 && c.caves[n].empty()) {
         const std::string_view line = std::string_view(last).substr(0, last.size() - 5);
         if (isCompleteCaveLine(line, withSlime)) {
+            // The last line is the last cave: the collection has no congratulation of its own.
             c.caves[n] = std::string(line);
             c.caveCount = std::max(c.caveCount, n);
+            c.congratulation = DefaultCongratulation;
         }
     }
     return c;

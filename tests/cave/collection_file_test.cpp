@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 using namespace zovuz;
@@ -127,15 +128,46 @@ TEST(CollectionFile, LongNamesAreCutSoTheFileReadsBack)
     EXPECT_EQ(back.startCaves(), (std::vector<int>{1, 2}));
 }
 
-TEST(CollectionFile, CongratulationThatLooksLikeACaveEntry)
+// A last line read as a cave entry is that cave, not a congratulation as well: the collection congratulates as a
+// new one does, so that saving does not write the cave twice and the player's last box shows no cave line. The
+// file reader takes every entry after the header as its cave; the game plays the first line with a cave's number.
+TEST(CollectionFile, ALastLineReadAsACaveLeavesTheDefaultCongratulation)
 {
-    Collection c = withCaves(2);
-    c.congratulation = "Konec---05";
-    const Collection back = parseCollection(serializeCollection(c));
-    EXPECT_EQ(back.congratulation, "Konec---05");
-    EXPECT_EQ(back.caveCount, 5);
-    EXPECT_EQ(back.caves[5], "Konec");
-    EXPECT_EQ(back.caves[3], "");
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::string read;   // parseCollection
+        std::string played; // readCongratulation, for the game's last box
+    };
+    const Case cases[] = {
+        {"last cave, no congratulation", {"BXA", "BTy", "7", "AAone---01", "AAtwo---02"}, "Gratuluji!", "Gratuluji!"},
+        {"an entry-like congratulation", {"BXA", "BTy", "7", "AAone---01", "Konec---05"}, "Gratuluji!", "Gratuluji!"},
+        {"a number taken before", {"BXA", "BTy", "7", "AAone---01", "Konec---01"}, "Gratuluji!", "Konec---01"},
+        {"an entry numbered 00 is no cave", {"BXA", "BTy", "7", "AAone---01", "Konec---00"}, "Konec---00",
+         "Konec---00"},
+        {"a plain congratulation", {"BXA", "BTy", "7", "AAone---01", "Hotovo"}, "Hotovo", "Hotovo"},
+        {"a header line is never a cave", {"BXA", "BTy", "7---01"}, "7---01", "7---01"},
+    };
+    const std::string path = ::testing::TempDir() + "/congratulation.tp";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file;
+        for (const std::string& line : c.lines)
+            file += Encode(line) + "\r\n";
+        EXPECT_EQ(parseCollection(file).congratulation, c.read);
+        ASSERT_TRUE(writeFileAtomically(path, file));
+        EXPECT_EQ(readCongratulation(path), c.played);
+    }
+    std::remove(path.c_str());
+}
+
+TEST(CollectionFile, SavingACollectionWithoutCongratulationWritesEachCaveOnce)
+{
+    std::string file;
+    for (const std::string line : {"BXA", "BTy", "7", "AAone---01", "AAtwo---02"})
+        file += Encode(line) + "\r\n";
+    const std::vector<std::string> saved = decodedLines(serializeCollection(parseCollection(file)));
+    EXPECT_EQ(saved, (std::vector<std::string>{"BXA", "BTy", "7", "AAone---01", "AAtwo---02", "Gratuluji!"}));
 }
 
 TEST(CollectionFile, GapsAndStrangeEntriesDoNotHurt)

@@ -96,13 +96,22 @@ TEST(Open, AGapInTheCaveNumbersGetsANewCave)
 
 TEST(Open, AFileThatEndsWithItsLastCaveKeepsThatCave)
 {
-    // files made without a congratulation line end with their last cave
+    // Files made without a congratulation line end with their last cave: that line is the cave, and the
+    // collection congratulates as a new one does. Saved, each cave is written once.
     TempFolder folder;
     writeLines(folder.file("bare.tp"), {"DSadaA", "BTy", "1500", namedCave("A") + "---01", namedCave("B") + "---02"});
     CollectionModel model(Edition::current());
     ASSERT_EQ(model.OpenColl(folder.file("bare.tp")), std::nullopt);
     EXPECT_EQ(namesOf(model), (Names{"A", "B"}));
-    EXPECT_EQ(model.Congratulation(), namedCave("B") + "---02");
+    EXPECT_EQ(model.Congratulation(), "Gratuluji!");
+
+    ASSERT_TRUE(model.SaveColl(folder.file("saved.tp")));
+    std::vector<std::string> saved;
+    for (const std::string& line : splitLines(fileContents(folder.file("saved.tp"))))
+        saved.push_back(Decode(line));
+    ASSERT_EQ(saved.size(), std::size_t(6));
+    EXPECT_EQ(saved[4], namedCave("B") + "---02");
+    EXPECT_EQ(saved[5], "Gratuluji!");
 }
 
 TEST(SaveAndOpen, RoundTripsKeepEverything)

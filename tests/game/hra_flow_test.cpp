@@ -259,6 +259,32 @@ private slots:
         QCOMPARE(rig.output.closes(), 1);
     }
 
+    void aCollectionEndingWithItsLastCaveCongratulatesAsANewOne()
+    {
+        // A file made elsewhere without a congratulation line: its last line is its last cave.
+        HraRig rig;
+        const QString path = writeCollectionFile(rig.folder.path(), {cave({"1T.."}, 2)});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        lines.removeLast(); // after the last line end
+        lines.removeLast(); // the congratulation
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n') + '\n');
+        file.close();
+
+        rig.hra->startGame(path, 1, 0);
+        rig.start();
+        QTest::keyPress(rig.hra.get(), Qt::Key_Right);
+        rig.tick();
+        while (rig.hra->countdownRunning())
+            rig.hra->tmrSecondsTimer();
+        const auto boxes = rig.dialogs.calls(DialogCall::Kind::Message);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("Gratuluji!"));
+    }
+
     void testPlayStaysOnItsCaveAndHandsBackToTheEditor()
     {
         HraRig rig;
