@@ -384,14 +384,17 @@ void frmStart::openEditor()
 void frmStart::addCollection()
 {
     const QString title = fromUtf8(StartText::WindowTitle);
+    QString offered = defaultCollectionFileName(m_clock());
     for (;;) {
-        const QString answer = m_dialogs.inputBox(this, fromUtf8(StartText::NewFilePrompt), title,
-                                                  defaultCollectionFileName(m_clock()));
+        const QString answer = m_dialogs.inputBox(this, fromUtf8(StartText::NewFilePrompt), title, offered);
+        offered = defaultCollectionFileName(m_clock());
         if (answer.isEmpty())
             return;
         const QString name = withoutCollectionEnding(answer);
         if (!isPlainFileName(name)) {
             m_dialogs.message(this, fromUtf8(StartText::BadFileName), title, MessageIcon::Error, MessageButtons::Ok);
+            // Back with what was typed, to be mended rather than typed again.
+            offered = answer;
             continue;
         }
         const QString path = CollFolder + QLatin1Char('/') + name + QStringLiteral(".tp");

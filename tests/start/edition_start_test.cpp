@@ -270,6 +270,10 @@ private slots:
         const auto messages = rig.dialogs.calls(DialogCall::Kind::Message);
         QCOMPARE(messages.size(), std::size_t(1));
         QCOMPARE(messages[0].icon, MessageIcon::Error);
+        // The box comes back with what was typed, to be mended rather than typed again.
+        const auto inputs = rig.dialogs.calls(DialogCall::Kind::Input);
+        QCOMPARE(inputs.size(), std::size_t(2));
+        QCOMPARE(inputs[1].defaultText, QStringLiteral("../venku"));
         QVERIFY(!QFileInfo::exists(rig.programFolder.path() + QStringLiteral("/venku.tp")));
         QVERIFY(QFileInfo::exists(rig.komnaty() + QStringLiteral("/uvnitr.tp")));
     }
