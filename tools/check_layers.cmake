@@ -5,10 +5,11 @@
 #
 # The layers, lowest first (an arrow is "may include"):
 #
-#   editions/  <-  cave/  <-  rules/, proof/, editor_common/, dialogs/  <-  player/  <-  game/  <-  start/, cave_editor/,
-#   collection_editor/, help/  <-  app/, tools/
+#   editions/  <-  cave/  <-  rules/, proof/, editor_common/, dialogs/  <-  player/, verification/  <-  game/  <-  start/,
+#   cave_editor/, collection_editor/, help/  <-  app/, tools/
 #
-# proof/ reads a cave alone, by what the rules allow, and needs no engine.
+# proof/ reads a cave alone, by what the rules allow, and needs no engine. verification/ shows the editors'
+# verification of caves through the interface editor_common/ gives; app/ puts the check and the search behind it.
 #
 # A window may include the game window's folder (game/), which every window opens, but no other window: the
 # wiring between windows lives in app/program/. An include is read as a path under src/ ("cave/cave_line.h"); a
@@ -25,12 +26,13 @@ set(layers
   "src/editor_common: editions cave"
   "src/dialogs: editions cave"
   "src/player: editions cave rules"
+  "src/verification: editions cave editor_common dialogs"
   "src/game: editions cave rules dialogs player"
   "src/start: editions cave rules editor_common dialogs game"
-  "src/cave_editor: editions cave rules editor_common dialogs game"
-  "src/collection_editor: editions cave rules editor_common dialogs game player"
+  "src/cave_editor: editions cave rules editor_common dialogs verification game"
+  "src/collection_editor: editions cave rules editor_common dialogs verification game player"
   "src/help: editions cave rules dialogs player game"
-  "src/app: editions cave rules editor_common dialogs player game start cave_editor collection_editor help"
+  "src/app: editions cave rules proof editor_common dialogs verification player game start cave_editor collection_editor help"
   "tools/zovuz-tool: editions cave rules proof game"
   "tools/contact_sheet: game"
 )

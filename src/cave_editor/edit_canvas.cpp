@@ -51,10 +51,25 @@ void EditCanvas::paintEvent(QPaintEvent* event)
         for (int x = x0; x <= x1; ++x)
             painter.drawImage(QRect(x * CellPixels, y * CellPixels, CellPixels, CellPixels),
                               m_pictures.cell(m_model.cell(x, y), tileSet));
+    if (!m_marked.empty()) {
+        painter.setPen(QPen(markColour(), 3));
+        painter.setBrush(Qt::NoBrush);
+        for (const QPoint cell : m_marked)
+            if (cellRect(cell).intersects(area))
+                painter.drawRect(cellRect(cell).adjusted(2, 2, -2, -2));
+    }
     if (m_hovered.x() >= 0 && cellRect(m_hovered).intersects(area)) {
         painter.setPen(QColor(255, 255, 255, 150));
         painter.drawRect(cellRect(m_hovered).adjusted(0, 0, -1, -1));
     }
+}
+
+void EditCanvas::markCells(std::vector<QPoint> cells)
+{
+    if (cells == m_marked)
+        return;
+    m_marked = std::move(cells);
+    update();
 }
 
 QPoint cellAt(QPoint pixel)

@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace zovuz {
 
 // The canvas's pixels per cell, in every direction.
@@ -30,6 +32,12 @@ public:
 
     // Takes the cave's size: 26 * Width x 26 * Height pixels.
     void fitToCave();
+
+    // Cells framed in red over their pictures: those a proof that the cave cannot be won names.
+    void markCells(std::vector<QPoint> cells);
+    const std::vector<QPoint>& markedCells() const { return m_marked; }
+    // The colour of the marks.
+    static QColor markColour() { return QColor(255, 40, 40); }
 
 signals:
     void pressed(QPoint cell, int buttons);
@@ -55,6 +63,7 @@ private:
     const EditorPictures& m_pictures;
     int m_wheelRest = 0; // eighths of a degree not yet turned into steps
     QPoint m_hovered{-1, -1};
+    std::vector<QPoint> m_marked;
 };
 
 // The button state of the painting rules from Qt's buttons.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -25,6 +26,8 @@
 #include "dialogs/qt_text.h"
 #include "game/game_font.h"
 #include "game/hra.h"
+#include "verification/search_progress_dialog.h"
+#include "verification/search_watch.h"
 
 namespace zovuz {
 
@@ -102,6 +105,7 @@ frmMain::frmMain(const CaveEditorServices& services, QWidget* parent)
       m_edition(services.edition),
       m_hra(services.hra),
       m_handBack(services.handBack),
+      m_verifier(services.verifier),
       m_model(services.edition, services.random),
       m_pictures(qApp->devicePixelRatio())
 {
@@ -145,7 +149,10 @@ void frmMain::buildCentral()
 
     m_strip = new PropertyStrip(m_model, m_edition, central);
     m_strip->setGeometry(0, 0, ClientSize.width(), 37);
-    connect(m_strip, &PropertyStrip::committed, this, &frmMain::showUndoState);
+    connect(m_strip, &PropertyStrip::committed, this, [this] {
+        showUndoState();
+        noteEdit();
+    });
 
     buildViewport(central);
     buildPalette(central);
@@ -312,6 +319,7 @@ void frmMain::showEverything()
     showAmoebaCount();
     m_strip->refresh();
     showUndoState();
+    noteEdit();
 }
 
 void frmMain::showPainting()
@@ -320,6 +328,7 @@ void frmMain::showPainting()
     m_canvas->update();
     showAmoebaCount();
     showUndoState();
+    noteEdit();
 }
 
 void frmMain::fitScrollBars(bool toTopLeft)
@@ -392,6 +401,7 @@ void frmMain::Test()
     // A value being typed counts.
     m_strip->commitFocused();
     m_model.mouseUp();
+    cancelSearch();
     m_testPlaying = true;
     hide();
     m_hra.startTestPlay(m_model.caveLine());
@@ -413,6 +423,7 @@ bool frmMain::Zavrit()
     showUndoState();
     if (!m_model.close(answerOf(answer), m_handBack))
         return false;
+    cancelSearch();
     hide();
     emit editorClosed();
     return true;

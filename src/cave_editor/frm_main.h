@@ -24,18 +24,21 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "cave_editor/cave_edit_model.h"
 #include "cave_editor/editor_pictures.h"
 #include "editions/edition.h"
 #include "editor_common/cave_hand_back.h"
+#include "editor_common/cave_verifier.h"
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class QTemporaryDir;
 
 namespace zovuz {
 
@@ -45,7 +48,10 @@ class EditCanvas;
 class Hra;
 class PaletteImage;
 class PropertyStrip;
+class SearchProgressDialog;
+class SearchWatch;
 class frmFormality;
+struct SearchOutcome;
 
 // What the editor is given by whoever creates it.
 struct CaveEditorServices {
@@ -54,6 +60,8 @@ struct CaveEditorServices {
     CaveHandBack& handBack;  // where Zavřít with Ano puts the edited cave
     const Edition& edition;
     UniformSource random = {}; // random replacement; empty: seeded from the system
+    // "Ověřit komnatu..." in the editions that verify caves; null: not offered.
+    CaveVerifier* verifier = nullptr;
 };
 
 class frmMain final : public QMainWindow {
@@ -75,6 +83,12 @@ public:
     // True when the editor was left (Ano or Ne).
     bool Zavrit();
     void showProperties();
+    // "Ověřit komnatu..." (Ctrl+K): a proof that the cave cannot be won is shown at once and its cells marked
+    // until the next edit; otherwise a search for a winning game runs behind a progress window, and its end
+    // offers to play the game found. Editing the cave, test play and leaving the editor cancel the search.
+    void verifyCave();
+    // How long a search may take.
+    void setSearchSeconds(double seconds) { m_searchSeconds = seconds; }
 
     // --- for the tests ---
     EditCanvas* canvas() const { return m_canvas; }
@@ -90,6 +104,9 @@ public:
     // The button "Vlastnosti" of an edition without the menu bar; null otherwise.
     QPushButton* propertiesButton() const { return m_vlastnosti; }
     QPushButton* testButton() const { return m_command3; }
+    // The search's progress window while one runs; null otherwise.
+    SearchProgressDialog* searchProgress() const { return m_searchProgress; }
+    bool searching() const { return m_search != nullptr; }
     // Where the left (0) and right (1) marker stand, in the window's client area.
     QPoint markerPosition(int marker) const;
 
@@ -123,6 +140,15 @@ private:
     template <class Operation>
     void edit(Operation&& operation);
 
+    // Verifying the cave (frm_main_verify.cpp).
+    void buildVerifyItem();
+    void searchEnded(const SearchOutcome& outcome);
+    void playSolution(const std::string& recording);
+    void cancelSearch();
+    // After anything that may have changed the cave: the proof's marks go and a search of the cave as it was
+    // stops.
+    void noteEdit();
+
     // Events.
     void choose(int entry, Qt::MouseButton button);
     void scrollCanvas();
@@ -141,9 +167,15 @@ private:
     const Edition& m_edition;
     Hra& m_hra;
     CaveHandBack& m_handBack;
+    CaveVerifier* m_verifier;
     CaveEditModel m_model;
     EditorPictures m_pictures;
-    bool m_testPlaying = false;
+    bool m_testPlaying = false; // test play, or the replay of a solution, in the game window
+    double m_searchSeconds = DefaultSearchSeconds;
+    std::string m_verifiedLine; // the cave a running search or the marks are about
+    std::unique_ptr<SearchWatch> m_search;
+    SearchProgressDialog* m_searchProgress = nullptr;
+    std::unique_ptr<QTemporaryDir> m_solutionFolder;
 
     PropertyStrip* m_strip = nullptr;
     QWidget* m_ram = nullptr;
@@ -173,6 +205,7 @@ private:
     QAction* m_mnuRan10 = nullptr;
     QAction* m_mnuOkraj = nullptr;
     QAction* m_sep1 = nullptr;
+    QAction* m_mnuVerify = nullptr;
     QMenu* m_pesMenu = nullptr;
     std::array<QAction*, 10> m_dog{};
     QMenu* m_ptvMenu = nullptr;

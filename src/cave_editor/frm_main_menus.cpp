@@ -81,6 +81,7 @@ void frmMain::buildEditMenu()
     m_sep1->setObjectName(QStringLiteral("Sep1"));
     QAction* stats = addItem(m_mnuEd, fromUtf8(EditorText::Statistics), "mnuStats");
     connect(stats, &QAction::triggered, this, &frmMain::showStatistics);
+    buildVerifyItem();
 
     showEditMenuState();
 }

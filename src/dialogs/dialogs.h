@@ -6,6 +6,7 @@
 #include <QFlags>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -41,6 +42,11 @@ public:
     // A modal message box; closing it by its close box answers Cancel (or Ok when it has only Ok).
     virtual MessageAnswer message(QWidget* owner, const QString& text, const QString& title,
                                   MessageIcon icon = MessageIcon::None, MessageButtons buttons = MessageButtons::Ok) = 0;
+
+    // A modal message box with buttons of its own captions, left to right, the first the default and the last
+    // the one Escape presses: the index of the button pressed; closing the box by its close box presses the last.
+    virtual int choice(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
+                       const QStringList& buttons) = 0;
 
     // A modal input box: the text typed, or the empty text when cancelled.
     virtual QString inputBox(QWidget* owner, const QString& prompt, const QString& title,

@@ -113,6 +113,23 @@ MessageAnswer QtDialogs::message(QWidget* owner, const QString& text, const QStr
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
+int QtDialogs::choice(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
+                      const QStringList& buttons)
+{
+    QMessageBox box(qtIcon(icon), title.isEmpty() ? QString::fromUtf8(ApplicationTitle) : title, text,
+                    QMessageBox::NoButton, owner);
+    QList<QAbstractButton*> added;
+    for (const QString& caption : buttons)
+        added << box.addButton(caption, QMessageBox::AcceptRole);
+    if (added.isEmpty())
+        return -1;
+    box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+    box.setEscapeButton(added.back());
+    box.exec();
+    const qsizetype pressed = added.indexOf(box.clickedButton());
+    return int(pressed >= 0 ? pressed : added.size() - 1);
+}
+
 QString QtDialogs::inputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText)
 {
     QInputDialog dialog(owner);

@@ -15,6 +15,8 @@ public:
 
     MessageAnswer message(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons) override;
+    int choice(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
+               const QStringList& buttons) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText) override;
     QString ShowOpenDialog(QWidget* owner, const QString& title, const FileFilters& filters,
                            const QString& initialFolder, FileDialogOptions options) override;

@@ -57,6 +57,7 @@ constexpr std::array<Edition, 4> kEditions = {{
         .caveEditorMenus = true,
         .pointsOpenCaption = "po otevření",
         .testButtonCaption = "",
+        .caveVerification = true,
     },
     {
         .id = EditionId::V0999,
@@ -100,6 +101,7 @@ constexpr std::array<Edition, 4> kEditions = {{
         .caveEditorMenus = false,
         .pointsOpenCaption = "po odemknutí",
         .testButtonCaption = "T",
+        .caveVerification = false,
     },
     {
         .id = EditionId::V099,
@@ -144,6 +146,7 @@ constexpr std::array<Edition, 4> kEditions = {{
         .caveEditorMenus = false,
         .pointsOpenCaption = "",
         .testButtonCaption = "",
+        .caveVerification = false,
     },
     {
         .id = EditionId::V09,
@@ -188,6 +191,7 @@ constexpr std::array<Edition, 4> kEditions = {{
         .caveEditorMenus = false,
         .pointsOpenCaption = "",
         .testButtonCaption = "",
+        .caveVerification = false,
     },
 }};
 

@@ -106,6 +106,9 @@ struct Edition {
     bool caveEditorMenus;             // "Editace" and "Vlastnosti komnaty" on a menu bar; else a button "Vlastnosti"
     std::string_view pointsOpenCaption; // the cave editor's box of points after the exit opens
     std::string_view testButtonCaption; // the cave editor's test button; empty: a "play" picture
+    // The editors prove a cave unwinnable or search for a winning game: "Ověřit komnatu..." in the cave
+    // editor's Editace, "Ověřit všechny komnaty..." in the collection editor's Komnaty.
+    bool caveVerification;
 
     static const Edition& current();
     static const Edition& get(EditionId id);

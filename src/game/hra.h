@@ -95,6 +95,9 @@ public:
     void startReplay(const QString& recordingPath);
     // Test play of a cave line from the cave editor.
     void startTestPlay(const std::string& caveLine);
+    // A replay the cave editor asks for (a solution it found): played as any replay, but its end hands back to
+    // the cave editor (testPlayEnded), not to the start window.
+    void startEditorReplay(const QString& recordingPath);
     // The collection's name as the start window lists it (the title of the final congratulation).
     void setCollectionTitle(const QString& title) { m_collectionTitle = title; }
 
@@ -152,7 +155,7 @@ public:
 signals:
     // Test play: a restart asks the cave editor to start the test again.
     void HraRest();
-    // Test play was ended: the cave editor shows again.
+    // Test play, or a replay the cave editor started, was ended: the cave editor shows again.
     void testPlayEnded();
     // A game or a replay was ended: the start window shows again.
     void gameEnded();
@@ -192,6 +195,11 @@ private:
     std::string askComment(const std::string& defaultText) override;
     void showCommentTooLong(int excess) override;
     void winGame() override;
+
+    // The game flow (hra_flow.cpp): a replay for the start window or for the cave editor, and the hand-back to
+    // whichever asked for the play once it ends.
+    void beginReplay(const QString& recordingPath, bool forCaveEditor);
+    void handBack();
 
     // Building the window (hra.cpp).
     void buildWidgets();
@@ -260,6 +268,7 @@ private:
     QString m_collectionTitle;
 
     PlayMode m_mode = PlayMode::Game;
+    bool m_forCaveEditor = false; // test play, or a replay the cave editor started
     QString FileName;
     int Cave = 0;
 

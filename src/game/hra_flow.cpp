@@ -29,6 +29,7 @@ namespace zovuz {
 void Hra::startGame(const QString& collectionPath, int cave, long long points)
 {
     m_mode = PlayMode::Game;
+    m_forCaveEditor = false;
     FileName = collectionPath;
     Cave = cave;
     setBody(points);
@@ -40,19 +41,31 @@ void Hra::startGame(const QString& collectionPath, int cave, long long points)
 
 void Hra::startReplay(const QString& recordingPath)
 {
+    beginReplay(recordingPath, false);
+}
+
+void Hra::startEditorReplay(const QString& recordingPath)
+{
+    beginReplay(recordingPath, true);
+}
+
+void Hra::beginReplay(const QString& recordingPath, bool forCaveEditor)
+{
     m_mode = PlayMode::Replay;
+    m_forCaveEditor = forCaveEditor;
     FileName = recordingPath;
     appear();
     if (!Replay()) {
         // Nothing to play: back to where the replay was asked for.
         hide();
-        emit gameEnded();
+        handBack();
     }
 }
 
 void Hra::startTestPlay(const std::string& caveLine)
 {
     m_mode = PlayMode::TestPlay;
+    m_forCaveEditor = true;
     FileName.clear();
     setBody(0);
     m_engine.setReplay(false);
@@ -191,12 +204,17 @@ void Hra::endGame()
     m_tmrSeconds.stop();
     m_tmrMsg.stop();
     hide();
-    if (m_mode == PlayMode::TestPlay) {
-        emit testPlayEnded();
-    } else {
+    if (m_mode != PlayMode::TestPlay)
         closeReplayFile();
+    handBack();
+}
+
+void Hra::handBack()
+{
+    if (m_forCaveEditor)
+        emit testPlayEnded();
+    else
         emit gameEnded();
-    }
 }
 
 void Hra::openWindowMenu(const QPoint& globalPosition)

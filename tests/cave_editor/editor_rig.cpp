@@ -22,7 +22,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint pixel, Qt::MouseButton
 EditorRig::EditorRig(const Edition& edition)
 {
     hra = std::make_unique<Hra>(HraServices{dialogs, midi, random, edition, folder.path(), 26});
-    editor = std::make_unique<frmMain>(CaveEditorServices{dialogs, *hra, handBack, edition, {}});
+    editor = std::make_unique<frmMain>(CaveEditorServices{dialogs, *hra, handBack, edition, {}, &verifier});
 }
 
 EditorRig::~EditorRig()

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the editor window tests share: an editor wired to a real game window, scripted dialogs and a hand-back
-// that keeps every line it is given, with helpers that press, drag and release real mouse events on the canvas.
+// What the editor window tests share: an editor wired to a real game window, scripted dialogs, a scripted
+// verification of caves and a hand-back that keeps every line it is given, with helpers that press, drag and release real mouse events on the canvas.
 
 #include <QPoint>
 #include <QTemporaryDir>
@@ -17,6 +17,7 @@
 #include "game/midi_synth.h"
 #include "rules/random_source.h"
 #include "scripted_dialogs.h"
+#include "scripted_verifier.h"
 
 class QAction;
 class QMenu;
@@ -39,6 +40,7 @@ struct EditorRig {
     SeededRandom random{20260512};
     QTemporaryDir folder;
     KeptHandBack handBack;
+    ScriptedVerifier verifier;
     std::unique_ptr<Hra> hra;
     std::unique_ptr<frmMain> editor;
 

@@ -289,35 +289,31 @@ void FrmMainTest::editaceCaptionsFollowTheChoices_data()
 
     // The cave holds seven diamonds, one stone and no amoeba.
     const QStringList top = {utf8("Zpět"), utf8("Znovu"), "-", utf8("Vrátit do původního stavu")};
+    const QStringList bottom = {utf8("Statistika"), "-", utf8("Ověřit komnatu...")};
     QTest::newRow("a new window's choices")
         << int(Entry::Diamond) << int(Entry::Empty)
-        << top + QStringList{utf8("Nahradit 'Prázdno' za 'Drahokam'"), utf8("Vyrobit okraj z 'Drahokam'"), "-",
-                             utf8("Statistika")}
+        << top + QStringList{utf8("Nahradit 'Prázdno' za 'Drahokam'"), utf8("Vyrobit okraj z 'Drahokam'"), "-"} + bottom
         << QStringList{utf8("Každý"), utf8("Každý druhý"), utf8("Náhodně 50%"), utf8("Náhodně 1"),
                        utf8("Náhodně 5"), utf8("Náhodně 10")};
     QTest::newRow("amoeba for diamonds")
         << int(Entry::Amoeba) << int(Entry::Diamond)
-        << top + QStringList{utf8("Nahradit 'Drahokam' za 'Améba'"), utf8("Vyrobit okraj z 'Améba'"), "-",
-                             utf8("Statistika")}
+        << top + QStringList{utf8("Nahradit 'Drahokam' za 'Améba'"), utf8("Vyrobit okraj z 'Améba'"), "-"} + bottom
         << QStringList{utf8("Každý"), utf8("Každý druhý"), utf8("Náhodně 50%"), utf8("Náhodně 1"),
                        utf8("Náhodně 5")};
     QTest::newRow("one stone")
         << int(Entry::Earth) << int(Entry::Stone)
-        << top + QStringList{utf8("Nahradit 'Kámen' za 'Hlína'"), utf8("Vyrobit okraj z 'Hlína'"), "-",
-                             utf8("Statistika")}
+        << top + QStringList{utf8("Nahradit 'Kámen' za 'Hlína'"), utf8("Vyrobit okraj z 'Hlína'"), "-"} + bottom
         << QStringList{utf8("Každý"), utf8("Každý druhý"), utf8("Náhodně 1")};
     QTest::newRow("no amoeba")
         << int(Entry::Wall) << int(Entry::Amoeba)
-        << top + QStringList{utf8("Nahradit 'Améba' za 'Zeď'"), utf8("Vyrobit okraj z 'Zeď'"), "-",
-                             utf8("Statistika")}
+        << top + QStringList{utf8("Nahradit 'Améba' za 'Zeď'"), utf8("Vyrobit okraj z 'Zeď'"), "-"} + bottom
         << QStringList{utf8("Každý"), utf8("Každý druhý")};
     QTest::newRow("the dog on the right")
         << int(Entry::Diamond) << int(Entry::Dog)
-        << top + QStringList{utf8("Nahradit 'Zovuz 1' za 'Drahokam'"), utf8("Vyrobit okraj z 'Drahokam'"), "-",
-                             utf8("Statistika")}
+        << top + QStringList{utf8("Nahradit 'Zovuz 1' za 'Drahokam'"), utf8("Vyrobit okraj z 'Drahokam'"), "-"} + bottom
         << QStringList{utf8("Každý"), utf8("Každý druhý"), utf8("Náhodně 1")};
     QTest::newRow("the dog on the left offers no replacing and no border")
-        << int(Entry::Dog) << int(Entry::Empty) << top + QStringList{utf8("Statistika")} << QStringList{};
+        << int(Entry::Dog) << int(Entry::Empty) << top + bottom << QStringList{};
 }
 
 void FrmMainTest::editaceCaptionsFollowTheChoices()

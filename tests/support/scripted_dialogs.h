@@ -5,6 +5,7 @@
 // and the empty text).
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -15,7 +16,7 @@
 namespace zovuz::testing {
 
 struct DialogCall {
-    enum class Kind { Message, Input, Open, Save, Folder };
+    enum class Kind { Message, Choice, Input, Open, Save, Folder };
     Kind kind;
     QString title;
     QString text; // the message, or the input box's prompt
@@ -26,12 +27,15 @@ struct DialogCall {
     QString initialFolder;
     FileDialogOptions options;
     QString defaultExtension;
+    QStringList choices; // the buttons of a choice box
 };
 
 class ScriptedDialogs final : public Dialogs {
 public:
     // The answers, in order, for each kind of dialog.
     void answerMessage(MessageAnswer answer) { m_messageAnswers.push_back(answer); }
+    // A choice box's answer: the index of its button.
+    void answerChoice(int button) { m_choiceAnswers.push_back(button); }
     void answerInput(const QString& text) { m_inputAnswers.push_back(text); }
     void answerFile(const QString& path) { m_fileAnswers.push_back(path); }
     void answerFolder(const QString& path) { m_folderAnswers.push_back(path); }
@@ -45,6 +49,8 @@ public:
 
     MessageAnswer message(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons) override;
+    int choice(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
+               const QStringList& buttons) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText) override;
     QString ShowOpenDialog(QWidget* owner, const QString& title, const FileFilters& filters,
                            const QString& initialFolder, FileDialogOptions options) override;
@@ -58,6 +64,7 @@ private:
 
     std::vector<DialogCall> m_calls;
     std::deque<MessageAnswer> m_messageAnswers;
+    std::deque<int> m_choiceAnswers;
     std::deque<QString> m_inputAnswers;
     std::deque<QString> m_fileAnswers;
     std::deque<QString> m_folderAnswers;
