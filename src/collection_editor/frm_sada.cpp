@@ -3,6 +3,8 @@
 #include "collection_editor/sada_texts.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/qt_text.h"
+#include "verification/search_watch.h"
+#include "verification/verification_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,13 +66,17 @@ QFont enlarged(QFont font, qreal factor, bool bold)
 
 } // namespace
 
-frmSada::frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition, QWidget* parent)
+frmSada::frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition, CaveVerifier* verifier,
+                 QWidget* parent)
     : QMainWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       m_dialogs(dialogs),
+      m_edition(edition),
       m_menus(edition.collectionEditorMenus),
       m_model(edition),
-      m_collectionDialogs(dialogs, this, m_loading, std::move(dialogFolder))
+      m_collectionDialogs(dialogs, this, m_loading, std::move(dialogFolder)),
+      m_verifier(edition.caveVerification ? verifier : nullptr),
+      m_searchSeconds(DefaultSearchSeconds)
 {
     setObjectName(QStringLiteral("frmSada"));
     setWindowTitle(fromUtf8(SadaText::WindowTitle));
@@ -239,6 +245,11 @@ void frmSada::buildMenus()
     addCommand(komnaty, SadaCommand::MuzeBytPocatecni, fromUtf8(SadaText::StartMark),
                QKeySequence(Qt::Key_F9), &frmSada::toggleStartMark)
         ->setCheckable(true);
+    if (m_verifier != nullptr) {
+        komnaty->addSeparator();
+        addCommand(komnaty, SadaCommand::OveritVsechny, QString::fromUtf8(VerificationText::VerifyAllItem), {},
+                   &frmSada::verifyAllCaves);
+    }
     // The paste item follows the buffer also while the menu is closed, so that its shortcut obeys the same rule.
     connect(komnaty, &QMenu::aboutToShow, this, &frmSada::showMarks);
 
@@ -502,6 +513,7 @@ void frmSada::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    abandonVerification();
     emit closed();
 }
 

@@ -29,8 +29,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -41,7 +43,12 @@ class QPushButton;
 
 namespace zovuz {
 
+class CaveVerifier;
 class Dialogs;
+class SearchProgressDialog;
+class SearchWatch;
+class VerificationReport;
+struct SearchOutcome;
 
 // The menu items, in menu order.
 enum class SadaCommand {
@@ -59,6 +66,7 @@ enum class SadaCommand {
     Dolu,
     Vymazat,
     MuzeBytPocatecni,
+    OveritVsechny,
     OZovuzovi,
     JakEditovat,
     ChovaniHry,
@@ -73,8 +81,10 @@ public:
     // cave comes back through SetKKKtoK.
     using CaveEditorOpener = std::function<void(const std::string& caveLine)>;
 
-    // `dialogFolder` is where the open and save dialogs start.
-    frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition, QWidget* parent = nullptr);
+    // `dialogFolder` is where the open and save dialogs start. With a verifier, an edition that verifies caves
+    // offers "Ověřit všechny komnaty...".
+    frmSada(Dialogs& dialogs, QString dialogFolder, const Edition& edition, CaveVerifier* verifier = nullptr,
+            QWidget* parent = nullptr);
     ~frmSada() override;
 
     void setCaveEditor(CaveEditorOpener opener) { m_openInCaveEditor = std::move(opener); }
@@ -104,6 +114,21 @@ public:
     void deleteCave();
     void toggleStartMark();
     void showHelp(HelpTopic topic);
+    // "Ověřit všechny komnaty...": every cave in turn, the check first and then the search, behind a progress
+    // window; then the table of verdicts and the offer to save the winning games beside the collection as
+    // NAME_NN.tpr.
+    void verifyAllCaves();
+    // How long the search may take for each cave.
+    void setSearchSeconds(double seconds) { m_searchSeconds = seconds; }
+
+    // One line of the table.
+    struct CaveVerdict {
+        int cave = 0;
+        QString name;
+        QString verdict;
+        double seconds = 0;
+        std::string recording; // a winning game found
+    };
 
     // --- for the tests ---
     const CollectionModel& model() const { return m_model; }
@@ -118,6 +143,10 @@ public:
     QLineEdit* pointsBox() const { return txtBody; }
     QCheckBox* changedMark() const { return Chg; }
     frmLoading& loadingWindow() { return m_loading; }
+    // While the caves are verified: the progress window; null otherwise.
+    SearchProgressDialog* verificationProgress() const { return m_verifyProgress; }
+    // The table of the last verification; null before one.
+    VerificationReport* verificationReport() const { return m_report; }
 
 signals:
     // "Zavřít" went through: the start window takes over.
@@ -145,12 +174,28 @@ private:
     void showMarks();
     void selectionChanged(int row);
 
+    // Verifying the caves (frm_sada_verify.cpp).
+    void verifyFrom(int cave);
+    void caveSearchEnded(const SearchOutcome& outcome);
+    void finishVerification();
+    void offerSolutions();
+    // Closing the window: a search under way stops, and nothing is reported.
+    void abandonVerification();
+
     Dialogs& m_dialogs;
+    const Edition& m_edition;
     bool m_menus; // menus and the changed mark; else the buttons
     CollectionModel m_model;
     frmLoading m_loading;
     QtCollectionDialogs m_collectionDialogs;
     CaveEditorOpener m_openInCaveEditor;
+    CaveVerifier* m_verifier;
+    double m_searchSeconds;
+    std::vector<std::string> m_verifiedLines; // the caves as they were when the verification began
+    std::vector<CaveVerdict> m_verdicts;
+    std::unique_ptr<SearchWatch> m_search;
+    SearchProgressDialog* m_verifyProgress = nullptr;
+    VerificationReport* m_report = nullptr;
     bool m_filling = false; // the boxes are being filled from the model, not typed into
     struct Insert {
         int position = 0;
