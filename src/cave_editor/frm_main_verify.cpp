@@ -98,10 +98,10 @@ void frmMain::playSolution(const std::string& recording)
     const QString path = m_solutionFolder->filePath(QStringLiteral("reseni.tpr"));
     const SaveResult written =
         m_solutionFolder->isValid() ? writeFileAtomically(QFile::encodeName(path).toStdString(), recording)
-                                    : SaveResult{false, "Dočasnou složku nelze vytvořit."};
+                                    : SaveResult{false, VerificationText::NoTemporaryFolder};
     if (!written) {
         m_dialogs.message(this,
-                          QStringLiteral("Řešení nelze přehrát.\n") + fromUtf8(written.reason),
+                          QString::fromUtf8(VerificationText::CannotPlay) + QLatin1Char('\n') + fromUtf8(written.reason),
                           QString::fromUtf8(VerificationText::Title), MessageIcon::Error, MessageButtons::Ok);
         return;
     }

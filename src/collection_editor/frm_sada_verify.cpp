@@ -121,7 +121,8 @@ void frmSada::offerSolutions()
     const QString title = QString::fromUtf8(VerificationText::AllTitle);
     const QString collection = QString::fromStdString(m_model.CollPath());
     const bool saved = !collection.isEmpty();
-    const QString baseName = saved ? QFileInfo(collection).completeBaseName() : QStringLiteral("sada");
+    const QString baseName =
+        saved ? QFileInfo(collection).completeBaseName() : QString::fromUtf8(VerificationText::UnsavedBaseName);
     QStringList names;
     bool overwrites = false;
     const QString folderNow = saved ? QFileInfo(collection).absolutePath() : QString();
@@ -129,17 +130,16 @@ void frmSada::offerSolutions()
         names << solutionFileName(baseName, verdict->cave);
         overwrites = overwrites || (saved && QFile::exists(QDir(folderNow).filePath(names.back())));
     }
-    QString question = saved ? QStringLiteral("Uložit vítězné hry vedle sady?\n\n%1").arg(names.join(QStringLiteral(", ")))
-                             : QStringLiteral("Sada ještě není uložena. Uložit vítězné hry do zvolené složky?\n\n%1")
-                                   .arg(names.join(QStringLiteral(", ")));
+    QString question = QString::fromUtf8(saved ? VerificationText::SaveBeside : VerificationText::SaveUnsaved) +
+                       QStringLiteral("\n\n") + names.join(QStringLiteral(", "));
     if (overwrites)
-        question += QStringLiteral("\n\nSoubory těchto jmen, které už ve složce jsou, se přepíšou.");
+        question += QStringLiteral("\n\n") + QString::fromUtf8(VerificationText::Overwrites);
     if (m_dialogs.message(m_report, question, title, MessageIcon::Question, MessageButtons::YesNo) !=
         MessageAnswer::Yes)
         return;
     QString folder = folderNow;
     if (!saved) {
-        folder = m_dialogs.BrowseForFolder(m_report, QStringLiteral("Složka pro vítězné hry"));
+        folder = m_dialogs.BrowseForFolder(m_report, QString::fromUtf8(VerificationText::FolderTitle));
         if (folder.isEmpty())
             return;
     }
@@ -153,7 +153,9 @@ void frmSada::offerSolutions()
             failures << names[qsizetype(i)] + QStringLiteral(": ") + fromUtf8(result.reason);
     }
     if (!failures.isEmpty())
-        m_dialogs.message(m_report, QStringLiteral("Tyto hry se nepodařilo uložit:\n") + failures.join(QLatin1Char('\n')),
+        m_dialogs.message(m_report,
+                          QString::fromUtf8(VerificationText::NotSaved) + QLatin1Char('\n') +
+                              failures.join(QLatin1Char('\n')),
                           title, MessageIcon::Error, MessageButtons::Ok);
 }
 

@@ -18,7 +18,9 @@ VerificationReport::VerificationReport(const std::vector<frmSada::CaveVerdict>& 
 
     m_table = new QTableWidget(int(verdicts.size()), 3, this);
     m_table->setObjectName(QStringLiteral("tblVerdicts"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Komnata"), QStringLiteral("Výsledek"), QStringLiteral("Čas")});
+    m_table->setHorizontalHeaderLabels({QString::fromUtf8(VerificationText::CaveColumn),
+                                        QString::fromUtf8(VerificationText::VerdictColumn),
+                                        QString::fromUtf8(VerificationText::TimeColumn)});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -36,7 +38,7 @@ VerificationReport::VerificationReport(const std::vector<frmSada::CaveVerdict>& 
     m_table->horizontalHeader()->setStretchLastSection(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("Zavřít"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(QString::fromUtf8(VerificationText::Close), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("cmdZavrit"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -17,6 +17,21 @@ inline constexpr const char* PlaySolution = "Přehrát řešení";
 inline constexpr const char* Ok = "OK";
 inline constexpr const char* Cancel = "Storno";
 inline constexpr const char* Searching = "Hledám vítěznou hru...";
+inline constexpr const char* CannotPlay = "Řešení nelze přehrát.";
+inline constexpr const char* NoTemporaryFolder = "Dočasnou složku nelze vytvořit.";
+
+// The collection's table and the saving of its winning games.
+inline constexpr const char* CaveColumn = "Komnata";
+inline constexpr const char* VerdictColumn = "Výsledek";
+inline constexpr const char* TimeColumn = "Čas";
+inline constexpr const char* Close = "Zavřít";
+inline constexpr const char* SaveBeside = "Uložit vítězné hry vedle sady?";
+inline constexpr const char* SaveUnsaved = "Sada ještě není uložena. Uložit vítězné hry do zvolené složky?";
+inline constexpr const char* Overwrites = "Soubory těchto jmen, které už ve složce jsou, se přepíšou.";
+inline constexpr const char* FolderTitle = "Složka pro vítězné hry";
+inline constexpr const char* NotSaved = "Tyto hry se nepodařilo uložit:";
+// The base name of the games of a collection that has no file yet.
+inline constexpr const char* UnsavedBaseName = "sada";
 
 // "Komnatu nelze vyhrát." with every proof's reason.
 QString proofMessage(const std::vector<CaveProof>& proofs);
