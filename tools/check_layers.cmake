@@ -10,6 +10,7 @@
 #
 # proof/ reads a cave alone, by what the rules allow, and needs no engine. verification/ shows the editors'
 # verification of caves through the interface editor_common/ gives; app/ puts the check and the search behind it.
+# solver/ drives the engine in a search for a winning game, above rules/ and proof/.
 #
 # A window may include the game window's folder (game/), which every window opens, but no other window: the
 # wiring between windows lives in app/program/. An include is read as a path under src/ ("cave/cave_line.h"); a
@@ -23,6 +24,7 @@ set(layers
   "src/cave: editions"
   "src/rules: editions cave"
   "src/proof: editions cave"
+  "src/solver: editions cave rules proof"
   "src/editor_common: editions cave"
   "src/dialogs: editions cave"
   "src/player: editions cave rules"
@@ -32,8 +34,8 @@ set(layers
   "src/cave_editor: editions cave rules editor_common dialogs verification game"
   "src/collection_editor: editions cave rules editor_common dialogs verification game player"
   "src/help: editions cave rules dialogs player game"
-  "src/app: editions cave rules proof editor_common dialogs verification player game start cave_editor collection_editor help"
-  "tools/zovuz-tool: editions cave rules proof game"
+  "src/app: editions cave rules proof solver editor_common dialogs verification player game start cave_editor collection_editor help"
+  "tools/zovuz-tool: editions cave rules proof solver game"
   "tools/contact_sheet: game"
 )
 

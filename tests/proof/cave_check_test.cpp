@@ -16,6 +16,8 @@
 #include "edition_cave.h"
 #include "rules/engine.h"
 #include "rules/key_script.h"
+#include "test_cave.h"
+#include "winnable_caves.h"
 
 using namespace zovuz;
 using namespace zovuz::proof;
@@ -25,22 +27,7 @@ namespace {
 // Rows written on one line, separated by "|".
 CaveRecord caveOf(const std::string& drawing, int needed, int timeLimit = 150)
 {
-    std::vector<std::string> rows(1);
-    for (const char c : drawing) {
-        if (c == '|')
-            rows.emplace_back();
-        else
-            rows.back() += c;
-    }
-    CaveRecord cave;
-    cave.Height = static_cast<int>(rows.size());
-    cave.Width = static_cast<int>(rows[0].size());
-    for (int y = 0; y < cave.Height; ++y)
-        for (int x = 0; x < cave.Width; ++x)
-            cave.setCell(x, y, rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
-    cave.TimeLimit = timeLimit;
-    cave.DiamondsNeeded = needed;
-    return cave;
+    return test::caveRecord(test::rowsOf(drawing), {.timeLimit = timeLimit, .diamondsNeeded = needed});
 }
 
 // Plays the cave with the real engine, one key letter a tick (as zovuz-tool play reads them): whether a dog
@@ -115,24 +102,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {ProofKind::TooFewDiamonds}},
         ProofCase{"SealedAndTooFew", "WWWWWWW|W1;WTDW|WWWWWWW", 1, {ProofKind::ExitSealedOff, ProofKind::TooFewDiamonds}}));
 
-// Caves that look hopeless but can be won: the check must find no proof.
+// Caves that look hopeless but can be won (the solver's tests win each): the check must find no proof.
+std::vector<ProofCase> winnableCases()
+{
+    std::vector<ProofCase> cases;
+    for (const test::WinnableCave& c : test::winnableAfterAll())
+        cases.push_back({c.name, c.drawing, c.needed, {}});
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(WinnableAfterAll, ProofTable, testing::ValuesIn(winnableCases()));
+
+// Caves that could only be won by what the rules never do: no proof either, since no bound a rule could break
+// is taken for one.
 INSTANTIATE_TEST_SUITE_P(
-    WinnableAfterAll, ProofTable,
+    NoProofWithoutCertainty, ProofTable,
     testing::Values(
-        ProofCase{"DiamondsOnlyFromAButterfly", "WWWWWWWW|W1;;R;;W|W;;;;;;W|W;;.B.TW|WWWWWWWW", 9, {}},
-        ProofCase{"DiamondsOnlyFromAMagicWall", "WWWWWWWW|W1;RRR;W|W;;MMM;W|W;;...TW|WWWWWWWW", 20, {}},
-        ProofCase{"DiamondsOnlyFromAmoeba", "WWWWWWWW|W1;;;;;W|W;;XAX;W|W;;;W;TW|WWWWWWWW", 1, {}},
-        ProofCase{"DiamondsFromAMagicStoneOnStones", "WWWWWWWW|W1;K;;;W|W;;R;R;W|W;;;;;TW|WWWWWWWW", 2, {}},
-        // A butterfly diagonally across a steel corner touches the amoeba under it at once, and its blast leaves
-        // a diamond in the dog's region.
-        ProofCase{"ButterflyAcrossASteelCorner", "WWWWWWW|W1;;;TW|W;;;;WW|WWWWWBW|WWWWWAW|WWWWWWW", 3, {}},
-        // Fireflies become butterflies under a magic stone: each counts nine in a region with magic.
-        ProofCase{"FireflyTurnedByAMagicStone", "WWWWWWW|W1;;;TW|W;;;;WW|WWWWWKW|WWWW.FW|WWWWWWW", 9, {}},
-        // The exit lies behind brick walls, but a firefly beside them explodes when it meets the dog.
-        ProofCase{"ExitBehindBricksAFireflyCanOpen", "WWWWWWWW|W1;;.X.W|W;;;QXTW|WWWWWWWW", 0, {}},
-        // The second dog can be crushed by the stone beside the bricks; the blast opens the way for dog 1.
-        ProofCase{"ExitBehindBricksACrushedDogOpens", "WWWWWWWWW|W1;;;;R;W|W;;;;;2XW|W;;;;;XTW|WWWWWWWWW", 0, {}},
-        // Walls opened by one blast let a second region's objects in: the chain is followed to the end.
+        // The firefly's contact blast would take the dog with it, but a stone could still crush the firefly.
+        ProofCase{"ExitBehindBricksBesideAFirefly", "WWWWWWWW|W1;;.X.W|W;;;QXTW|WWWWWWWW", 0, {}},
+        // A firefly under a magic stone may become a butterfly whose blast reaches across the corner.
+        ProofCase{"FireflyUnderAMagicStone", "WWWWWWW|W1;;;TW|W;;;;WW|WWWWW.W|WWWWWKW|WWWWWFW|WWWWWWW", 9, {}},
         ProofCase{"BlastsOpenWallAfterWall", "WWWWWWWWWW|W1;;XX;;;W|W;R;XXR;;W|W;2;XX;XXW|W;;;XX;XTW|WWWWWWWWWW", 0,
                   {}}));
 

@@ -26,6 +26,18 @@ CaveRecord caveRecord(const std::vector<std::string>& rows, const CaveSettings& 
     return cave;
 }
 
+std::vector<std::string> rowsOf(const std::string& drawing)
+{
+    std::vector<std::string> rows(1);
+    for (const char c : drawing) {
+        if (c == '|')
+            rows.emplace_back();
+        else
+            rows.back() += c;
+    }
+    return rows;
+}
+
 std::string caveLine(const std::vector<std::string>& rows, const CaveSettings& settings, bool withSlime)
 {
     return CaveToLine(caveRecord(rows, settings), withSlime);

@@ -32,6 +32,9 @@ struct CaveDrawing {
 // The cave of `rows` (every row as long as the first; the cells beyond hold NUL).
 CaveRecord caveRecord(const std::vector<std::string>& rows, const CaveSettings& settings = {});
 
+// The rows of a cave drawn on one line, separated by "|" (for tables of small caves).
+std::vector<std::string> rowsOf(const std::string& drawing);
+
 // Its cave line (code page 1250), with or without the slime character (edition 0.999's lines have none).
 std::string caveLine(const std::vector<std::string>& rows, const CaveSettings& settings = {}, bool withSlime = true);
 std::string caveLine(const CaveDrawing& cave, bool withSlime = true);

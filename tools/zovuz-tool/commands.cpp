@@ -20,6 +20,8 @@ const std::vector<Command>& commands()
         {"render", "FILE.tp --cave N [--cell PIXELS] -o OUT.png", "draw a cave as the game shows it at set-up",
          RenderHelp, runRender},
         {"check", "FILE --cave N [--edition E]", "prove from the cave alone that it cannot be won", CheckHelp, runCheck},
+        {"solve", "FILE --cave N [--edition E] [--seconds S] [--threads T] [--seed S] [--record OUT.tpr]",
+         "search for a winning game and write it as a recording", SolveHelp, runSolve},
     };
     return table;
 }
@@ -77,6 +79,7 @@ void printHelp(std::ostream& out)
            "  0  success\n"
            "  1  a game that was not won (replay, play), a cave proven unwinnable (check)\n"
            "  2  bad arguments, an unreadable file or no such cave\n"
+           "  3  a cave proven unwinnable, not searched (solve)\n"
            "\n"
            "Each command explains its arguments with zovuz-tool COMMAND --help.\n";
 }

@@ -54,6 +54,7 @@ int runPlay(const Args& args, Io& io);
 int runPack(const Args& args, Io& io);
 int runRender(const Args& args, Io& io);
 int runCheck(const Args& args, Io& io);
+int runSolve(const Args& args, Io& io);
 
 // Reads the number of "--cave N": a whole number, 0 or more.
 bool parseCaveOption(const std::string& text, int& cave);
@@ -66,5 +67,6 @@ extern const char* const PlayHelp;
 extern const char* const PackHelp;
 extern const char* const RenderHelp;
 extern const char* const CheckHelp;
+extern const char* const SolveHelp;
 
 } // namespace zovuz::tool

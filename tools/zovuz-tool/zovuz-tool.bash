@@ -7,7 +7,7 @@ _zovuz_tool()
     local cur prev words cword
     _init_completion || return
 
-    local commands="decode encode info replay play check pack render help"
+    local commands="decode encode info replay play check solve pack render help"
     if ((cword == 1)); then
         COMPREPLY=($(compgen -W "$commands --help" -- "$cur"))
         return
@@ -19,7 +19,7 @@ _zovuz_tool()
             COMPREPLY=($(compgen -W "0.9999 0.999 0.99 0.9" -- "$cur"))
             return
             ;;
-        --cave | --keys | --seed | --cell)
+        --cave | --keys | --seed | --cell | --seconds | --threads)
             return
             ;;
         --record)
@@ -44,6 +44,7 @@ _zovuz_tool()
         replay) options="--edition --dump" files=tpr ;;
         play) options="--cave --keys --edition --seed --record --dump" files='@(tp|tap)' ;;
         check) options="--cave --edition" files='@(tp|tap)' ;;
+        solve) options="--cave --edition --seconds --threads --seed --record" files='@(tp|tap)' ;;
         pack) options="-o --edition" files=any ;;
         render) options="--cave --cell -o" files=tp ;;
         help)
