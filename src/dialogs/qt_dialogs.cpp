@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace zovuz {
@@ -44,6 +45,23 @@ void prepareFileDialog(QFileDialog& dialog, const QString& title, const FileFilt
     });
 }
 
+// Gives the owner's window the activation back when the box closes: a desktop without a window manager gives it
+// to no window, and the owner's shortcuts would wait for a click.
+class ActivationReturn {
+public:
+    explicit ActivationReturn(QWidget* owner) : m_window(owner != nullptr ? owner->window() : nullptr) {}
+    ~ActivationReturn()
+    {
+        if (m_window && m_window->isVisible())
+            m_window->activateWindow();
+    }
+    ActivationReturn(const ActivationReturn&) = delete;
+    ActivationReturn& operator=(const ActivationReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 QString chosenPath(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -74,6 +92,7 @@ QString extensionOfPattern(const QString& pattern)
 MessageAnswer QtDialogs::message(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
                                  MessageButtons buttons)
 {
+    const ActivationReturn activationReturn(owner);
     QMessageBox box(qtIcon(icon), title.isEmpty() ? QString::fromUtf8(ApplicationTitle) : title, text,
                     QMessageBox::NoButton, owner);
     // Congratulations, names and paths come from files: shown as they stand, never as markup.
@@ -132,6 +151,7 @@ int QtDialogs::choice(QWidget* owner, const QString& text, const QString& title,
 
 QString QtDialogs::inputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText)
 {
+    const ActivationReturn activationReturn(owner);
     QInputDialog dialog(owner);
     dialog.setWindowTitle(title.isEmpty() ? QString::fromUtf8(ApplicationTitle) : title);
     dialog.setLabelText(prompt);
@@ -146,6 +166,7 @@ QString QtDialogs::inputBox(QWidget* owner, const QString& prompt, const QString
 QString QtDialogs::ShowOpenDialog(QWidget* owner, const QString& title, const FileFilters& filters,
                                   const QString& initialFolder, FileDialogOptions options)
 {
+    const ActivationReturn activationReturn(owner);
     QFileDialog dialog(owner);
     prepareFileDialog(dialog, title, filters, initialFolder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -158,6 +179,7 @@ QString QtDialogs::ShowSaveDialog(QWidget* owner, const QString& title, const Fi
                                   const QString& initialFolder, FileDialogOptions options,
                                   const QString& defaultExtension)
 {
+    const ActivationReturn activationReturn(owner);
     // The suggested default extension ("*.tpn" for recordings) is not a usable suffix; the filter's is.
     (void)defaultExtension;
     QFileDialog dialog(owner);
@@ -170,6 +192,7 @@ QString QtDialogs::ShowSaveDialog(QWidget* owner, const QString& title, const Fi
 
 QString QtDialogs::BrowseForFolder(QWidget* owner, const QString& title)
 {
+    const ActivationReturn activationReturn(owner);
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowTitle(title);

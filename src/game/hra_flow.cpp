@@ -256,6 +256,10 @@ void Hra::resumeAfterModal()
     forgetRoutedKeys();
     m_tmrHra.resume();
     m_tmrSeconds.resume();
+    // The box had the activation, and a desktop without a window manager gives it to no window when the box
+    // closes: taken back, so that the window's shortcuts (Ctrl+R) work without a click first.
+    if (isVisible())
+        activateWindow();
 }
 
 void Hra::tmrMsgTimer()

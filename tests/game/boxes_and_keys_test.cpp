@@ -2,10 +2,12 @@
 // while it shows is never seen by the game window. Every key counts as released once the menu or box has gone, and
 // nothing walks on its own.
 
+#include <QApplication>
 #include <QMenu>
 #include <QtTest>
 
 #include "game_fixture.h"
+#include "rules/restart_cost.h"
 
 using namespace zovuz;
 using namespace zovuz::testing;
@@ -21,9 +23,13 @@ CaveDrawing freeRow()
 // Where the key goes up: the window that holds the keyboard at that moment.
 enum class Interruption { MenuBeforeStart, MenuDuringPlay, TestPlayMenu, PauseBoxFromATick, RestartRefusalBox };
 
+// A box the game window shows.
+enum class Box { PauseFromATick, WakeUpFromATick, RestartRefusal };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Interruption)
+Q_DECLARE_METATYPE(Box)
 
 class BoxesAndKeysTest : public QObject {
     Q_OBJECT
@@ -94,6 +100,63 @@ private slots:
             rig.hra->startTestPlay(caveLine(freeRow()));
         rig.start();
         rig.tick(4);
+        QCOMPARE(rig.dog(), QPoint(0, 0));
+    }
+
+    void theGameWindowIsActiveAgainWhenABoxCloses_data()
+    {
+        QTest::addColumn<Box>("box");
+        QTest::newRow("pause box") << Box::PauseFromATick;
+        QTest::newRow("wake-up box") << Box::WakeUpFromATick;
+        QTest::newRow("restart refused for want of points") << Box::RestartRefusal;
+    }
+
+    void theGameWindowIsActiveAgainWhenABoxCloses()
+    {
+        // A box is a window of its own that takes the activation while it shows; when it closes, a desktop without
+        // a window manager hands the activation to nobody. The game window takes it back, so that its shortcuts
+        // (Ctrl+R) work again without a click.
+        QFETCH(Box, box);
+        HraRig rig;
+        rig.hra->startGame(writeCollectionFile(rig.folder.path(), {freeRow()}), 1, 0);
+        rig.start();
+        QVERIFY(QTest::qWaitForWindowActive(rig.hra.get()));
+        QWidget desktopBox;
+        bool boxWasActive = false;
+        rig.dialogs.whileOpen = [&](const DialogCall&) {
+            desktopBox.show();
+            desktopBox.activateWindow();
+            boxWasActive = QTest::qWaitForWindowActive(&desktopBox);
+            desktopBox.hide();
+        };
+        QTest::keyPress(rig.hra.get(), Qt::Key_Right);
+        rig.tick();
+        QTest::keyRelease(rig.hra.get(), Qt::Key_Right);
+        rig.tick();
+        QCOMPARE(rig.dog(), QPoint(1, 0));
+
+        switch (box) {
+        case Box::PauseFromATick:
+            QTest::keyClick(rig.hra.get(), Qt::Key_P);
+            rig.tick();
+            break;
+        case Box::WakeUpFromATick:
+            for (int i = 0; i < 400 && rig.dialogs.calls().empty(); ++i)
+                rig.tick();
+            break;
+        case Box::RestartRefusal:
+            rig.button("Command3")->click();
+            break;
+        }
+        QCOMPARE(rig.dialogs.calls(DialogCall::Kind::Message).size(), std::size_t(1));
+        QVERIFY(boxWasActive);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(rig.hra.get()));
+        QVERIFY(rig.hra->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == rig.hra.get());
+
+        // Ctrl+R restarts (the menu item pays even from no points): the dog stands at its start again.
+        QTest::keyClick(rig.hra.get(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(rig.hra->Body(), pointsAfterRestart(0));
         QCOMPARE(rig.dog(), QPoint(0, 0));
     }
 

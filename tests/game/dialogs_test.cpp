@@ -94,6 +94,34 @@ private slots:
         QCOMPARE(icon, QMessageBox::Question);
     }
 
+    void theOwnersWindowIsActiveAgainWhenABoxCloses_data()
+    {
+        QTest::addColumn<bool>("inputBox");
+        QTest::newRow("message box") << false;
+        QTest::newRow("input box") << true;
+    }
+
+    void theOwnersWindowIsActiveAgainWhenABoxCloses()
+    {
+        // A closed box hands the activation to no window on this platform, as on a desktop without a window
+        // manager, and the owner's shortcuts would wait for a click.
+        QFETCH(bool, inputBox);
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        window.show();
+        window.activateWindow();
+        field->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        whenOpen<QDialog>([](QDialog* box) { box->accept(); });
+        QtDialogs dialogs;
+        if (inputBox)
+            dialogs.inputBox(field, QStringLiteral("Jméno:"), QString(), QString());
+        else
+            dialogs.message(field, QStringLiteral("Je pauza."), QString(), MessageIcon::None, MessageButtons::Ok);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
     void aMessageShowsItsTextAsPlainText()
     {
         // A congratulation or a file name from disk may hold anything that looks like markup.
