@@ -1,7 +1,6 @@
 #include "rules/replay_reader.h"
 
-#include <fstream>
-#include <iterator>
+#include "cave/collection_file.h"
 
 namespace zovuz {
 
@@ -33,13 +32,11 @@ ReplayReader::ReplayReader(const std::string& contents)
 
 std::optional<ReplayReader> ReplayReader::open(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // A folder, or a file that cannot be read, is no recording (reading a folder through a stream throws).
+    const std::optional<std::string> contents = readWholeFile(path);
+    if (!contents || contents->empty())
         return std::nullopt;
-    std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad() || contents.empty())
-        return std::nullopt;
-    return ReplayReader(contents);
+    return ReplayReader(*contents);
 }
 
 bool ReplayReader::nextLine(std::string& line)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -12,6 +13,7 @@
 #include "cave/kodovani.h"
 #include "rules/dump.h"
 #include "rules/replay_reader.h"
+#include "temp_folder.h"
 #include "support/cave_fixture.h"
 
 namespace zovuz::test {
@@ -247,9 +249,13 @@ TEST(ReplayReader, SplitsLinesAtCrLfCrOrLf)
     EXPECT_EQ(lines, (std::vector<std::string>{"QAAB ", "QhABC", "Q", "last"}));
 }
 
-TEST(ReplayReader, MissingFileCannotBeOpened)
+TEST(ReplayReader, NeitherAMissingFileNorAFolderCanBeOpened)
 {
     EXPECT_FALSE(ReplayReader::open("/nonexistent/zovuz/recording.tpr").has_value());
+    // A folder named like a recording, chosen to replay or given on the command line (the monkey test, seed 74).
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "zaznam.tpr");
+    EXPECT_FALSE(ReplayReader::open(folder.file("zaznam.tpr")).has_value());
 }
 
 } // namespace
