@@ -137,7 +137,13 @@ frmMain::frmMain(const CaveEditorServices& services, QWidget* parent)
     });
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // A property box applies its value to the model when it loses the focus, and a window being destroyed takes the
+    // focus from its widgets only after its members, the model among them, are gone: let the focus go first.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+}
 
 void frmMain::buildCentral()
 {

@@ -81,6 +81,7 @@ struct FoundFault {
 };
 const std::vector<FoundFault> foundFaults = {
     {"0.9999", 74, 1000, "a folder chosen as the recording to replay ended the program (an exception reading it)"},
+    {"0.9999", 104, 1500, "the cave editor destroyed with the focus in a property box wrote into its freed model"},
 };
 
 class SilentMidiOutput final : public MidiOutput {
