@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zovuz::monkey {
 
 namespace {
@@ -46,6 +48,12 @@ MessageAnswer RandomDialogs::message(QWidget*, const QString&, const QString&, M
     }
     const int choice = m_random.below(3);
     return choice == 0 ? MessageAnswer::Yes : choice == 1 ? MessageAnswer::No : MessageAnswer::Cancel;
+}
+
+int RandomDialogs::choice(QWidget*, const QString&, const QString&, MessageIcon, const QStringList& buttons)
+{
+    ++m_answered;
+    return m_random.below(std::max(1, static_cast<int>(buttons.size())));
 }
 
 QString RandomDialogs::inputBox(QWidget*, const QString&, const QString&, const QString& defaultText)

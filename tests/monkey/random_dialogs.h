@@ -1,7 +1,7 @@
 #pragma once
-// The dialog seam answered at random: a message box gets one of its own buttons, an input box its default, a
-// text of its own or nothing (cancelled), a file or folder dialog a path inside the run's folder or nothing. Every
-// path offered lies inside that folder, so that nothing the windows write lands anywhere else.
+// The dialog seam answered at random: a message or choice box gets one of its own buttons, an input box its
+// default, a text of its own or nothing (cancelled), a file or folder dialog a path inside the run's folder or
+// nothing. Every path offered lies inside that folder, so that nothing the windows write lands anywhere else.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +24,8 @@ public:
 
     MessageAnswer message(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons) override;
+    int choice(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
+               const QStringList& buttons) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title, const QString& defaultText) override;
     QString ShowOpenDialog(QWidget* owner, const QString& title, const FileFilters& filters,
                            const QString& initialFolder, FileDialogOptions options) override;
