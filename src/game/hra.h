@@ -215,7 +215,8 @@ private:
 
     // Set-up around the engine's PaintCave (hra_flow.cpp): a game's cave, a test play's cave line, a replay's
     // recording; the end of a collection.
-    void OpenCave(int Numb);
+    // False when the file can no longer be read: the game was ended, back to the start window.
+    bool OpenCave(int Numb);
     void PaintCave(const std::string& Komn);
     bool Replay();
     void TotalWinGame();

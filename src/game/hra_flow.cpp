@@ -13,6 +13,7 @@
 
 #include "cave/cave_line.h"
 #include "cave/collection_file.h"
+#include "cave/file_check.h"
 #include "cave/game_file.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/qt_text.h"
@@ -73,7 +74,7 @@ void Hra::startTestPlay(const std::string& caveLine)
     PaintCave(caveLine);
 }
 
-void Hra::OpenCave(int Numb)
+bool Hra::OpenCave(int Numb)
 {
     // A game file is searched from its start for the cave's block; its end marker met first means that the game
     // has no such cave. A collection is asked for the cave's line.
@@ -90,13 +91,26 @@ void Hra::OpenCave(int Numb)
         line = FetchCaveLine(localPath(FileName), Numb, m_edition.caveLineHasSlime);
     }
     if (line.empty()) {
+        // A file that holds no cave any more has gone or been replaced since the game began: no win, the game
+        // ends and the start window shows again.
+        const std::string file = localPath(FileName);
+        if (m_edition.readsGameFiles() ? gameFileFault(file, m_edition.caveStore) : collectionFileFault(file)) {
+            {
+                ModalPause pause(*this);
+                m_dialogs.message(this, QString::fromUtf8(HraText::CollectionGone).arg(FileName),
+                                  QString::fromUtf8(ApplicationTitle), MessageIcon::Error, MessageButtons::Ok);
+            }
+            endGame();
+            return false;
+        }
         TotalWinGame();
-        return;
+        return true;
     }
     Cave = Numb;
     m_engine.setReplay(false);
     PaintCave(line);
     m_engine.setCellMessages(std::move(messages));
+    return true;
 }
 
 void Hra::PaintCave(const std::string& Komn)
@@ -192,8 +206,11 @@ void Hra::restart()
             endGame();
     } else {
         // The menu item does not ask whether the points can pay: they may go below zero.
-        setBody(pointsAfterRestart(Body()));
-        OpenCave(Cave);
+        const long long before = Body();
+        setBody(pointsAfterRestart(before));
+        // A restart that found no cave to open costs nothing.
+        if (!OpenCave(Cave))
+            setBody(before);
     }
 }
 

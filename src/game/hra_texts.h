@@ -44,6 +44,8 @@ inline constexpr const char* RecordingPattern = "*.tpr";
 inline constexpr const char* RecordingDefaultExtension = "*.tpn";
 inline constexpr const char* SaveFailed = "Záznam se nepodařilo uložit.";
 inline constexpr const char* ReplayUnreadable = "Záznam se nepodařilo přečíst.";
+// %1 the collection's or game file's path: it has gone, or holds no cave any more, since the game began.
+inline constexpr const char* CollectionGone = "Sadu komnat ze souboru '%1' se už nepodařilo přečíst. Hra končí.";
 // The start panel's number in a replay and in test play.
 inline constexpr const char* ReplayMark = "R";
 inline constexpr const char* TestPlayMark = "T";

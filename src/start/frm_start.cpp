@@ -297,7 +297,7 @@ void frmStart::chooseGame(int row)
 void frmStart::startGameFile()
 {
     const QString path = selectedPath();
-    if (path.isEmpty() || m_combo1->currentIndex() < 0)
+    if (path.isEmpty() || !playable(path) || m_combo1->currentIndex() < 0)
         return;
     hide();
     m_hra.startGame(path, m_combo1->currentData().toInt(), m_edition.fixedStartingPoints.value_or(0));
@@ -306,8 +306,19 @@ void frmStart::startGameFile()
 void frmStart::startCollection()
 {
     const QString path = selectedPath();
-    if (!path.isEmpty())
+    if (!path.isEmpty() && playable(path))
         startCollectionFile(path, m_list1->currentItem()->text());
+}
+
+bool frmStart::playable(const QString& path)
+{
+    const std::string file = localPath(path);
+    const std::optional<std::string> fault =
+        m_edition.readsGameFiles() ? gameFileFault(file, m_edition.caveStore) : collectionFileFault(file);
+    if (fault)
+        m_dialogs.message(this, QString::fromStdString(*fault), QString::fromUtf8(ApplicationTitle),
+                          MessageIcon::Error, MessageButtons::Ok);
+    return !fault;
 }
 
 bool frmStart::startCollectionFile(const QString& path, const QString& title)

@@ -112,6 +112,8 @@ private:
     // The starting-cave dialog for the collection at `path`, titled as the list names it; false when the file
     // cannot be read (the dialog is not shown).
     bool startCollectionFile(const QString& path, const QString& title);
+    // Whether the file holds a cave to play; when it does not, a box says so.
+    bool playable(const QString& path);
     // Lists the folder of `path` and selects that file; false when the list does not hold it.
     bool listFolderOf(const QString& path);
     void startGameFile();

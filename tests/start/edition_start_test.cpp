@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <random>
+
 #include "cave/cave_line.h"
 #include "cave/cp1250.h"
 #include "cave/game_file_writer.h"
@@ -182,6 +184,50 @@ private slots:
         rig.button("Command1")->click();
         QVERIFY(rig.start->isVisible());
         QVERIFY(!rig.hra->isVisible());
+    }
+
+    void aFileWithoutCavesIsRefusedAndTheStartWindowStays_data()
+    {
+        QTest::addColumn<const Edition*>("edition");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("contents");
+        QByteArray noise;
+        std::mt19937 bytes(12);
+        for (int i = 0; i < 600; ++i)
+            noise.append(static_cast<char>(bytes() & 0xff));
+        const std::pair<const char*, QByteArray> files[] = {
+            {"random bytes", noise},
+            {"empty", QByteArray()},
+            {"lines that are no caves", QByteArray("Dnic\r\ntohle\r\nnen\xed komnata\r\n---\r\nKonec\r\n")},
+        };
+        const std::pair<const Edition*, const char*> editions[] = {
+            {&Edition::current(), "000.tp"}, {&edition0999, "000.tp"}, {&edition099, "000.tp"}, {&edition09, "000.tap"}};
+        for (const auto& [edition, fileName] : editions)
+            for (const auto& [what, contents] : files)
+                QTest::addRow("%s, %s", std::string(edition->toolName).c_str(), what) << edition << QString::fromLatin1(fileName) << contents;
+    }
+
+    void aFileWithoutCavesIsRefusedAndTheStartWindowStays()
+    {
+        QFETCH(const Edition*, edition);
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, contents);
+        StartRig rig(*edition);
+        writeRawFile(rig.komnaty() + QLatin1Char('/') + fileName, contents);
+        rig.open();
+        QCOMPARE(rig.listed().size(), 1);
+        QSignalSpy programEnd(rig.start.get(), &frmStart::programEndRequested);
+        rig.button("Command1")->click();
+
+        const auto boxes = rig.dialogs.calls(DialogCall::Kind::Message);
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes[0].icon, MessageIcon::Error);
+        QVERIFY2(boxes[0].text.startsWith(utf8("Soubor '%1").arg(rig.komnaty())), qPrintable(boxes[0].text));
+        QVERIFY2(boxes[0].text.contains(fileName + utf8("' neobsahuje žádnou komnatu")), qPrintable(boxes[0].text));
+        QVERIFY(rig.start->isVisible());
+        QVERIFY(!rig.poSt().isVisible());
+        QVERIFY(!rig.hra->isVisible());
+        QCOMPARE(programEnd.count(), 0);
     }
 
     void addCollectionNamedAfterTheMomentWritesAPlayableCollection()

@@ -1,6 +1,6 @@
 // From the start window into play and back: the starting-cave dialog filled from the collection, "OK" opening
 // the chosen cave with the collection's points, a collection from another folder, the replay button, the ways
-// back to the start window, a whole collection played to its congratulation, and collections that are damaged.
+// back to the start window, a whole collection played to its congratulation, and a collection that disappears during a game.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -254,31 +254,43 @@ private slots:
         QVERIFY(!rig.start->isVisible());
     }
 
-    void aFileThatIsNoCollectionEndsAtOnceWithItsLastLine()
+    void aCollectionGoneMidGameLeadsBackToTheStartWindow_data()
     {
-        StartRig rig;
-        writeScrambledLines(rig.komnaty() + QStringLiteral("/divna.tp"), {"Dnic", "", "tohle", "Konec souboru"});
-        writeRawFile(rig.komnaty() + QStringLiteral("/sum.tp"), QByteArray("\x01\x02\xff\r\n\xfe\r\nZZZZ", 11));
-        rig.open();
-        QSignalSpy ended(rig.start.get(), &frmStart::programEndRequested);
-        QCOMPARE(rig.listed().front(), QStringLiteral("nic"));
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("the next cave") << false;
+        QTest::newRow("a restart") << true;
+    }
 
-        // Its cave 1 cannot be found: the game congratulates with the file's last line and the program ends.
+    void aCollectionGoneMidGameLeadsBackToTheStartWindow()
+    {
+        // The file is deleted while its first cave is played: neither the next cave nor a restart can be read,
+        // and that is no win of the collection.
+        QFETCH(bool, restart);
+        StartRig rig;
+        const QString path = writeCollection(rig.komnaty(), "sada.tp", fourCaves({1}));
+        rig.open();
+        QSignalSpy programEnd(rig.start.get(), &frmStart::programEndRequested);
         rig.startAt(0);
-        QCOMPARE(rig.offeredNumbers(), QList<int>{1});
+        QVERIFY(rig.hra->isVisible());
+        QVERIFY(QFile::remove(path));
+        if (restart)
+            rig.hra->restart();
+        else
+            rig.winCave();
+
         const auto boxes = rig.dialogs.calls(DialogCall::Kind::Message);
         QCOMPARE(boxes.size(), std::size_t(1));
-        QCOMPARE(boxes[0].title, QStringLiteral("nic"));
-        QCOMPARE(boxes[0].text, QStringLiteral("Konec souboru"));
-        QCOMPARE(ended.count(), 1);
-
-        // The noise file can be listed and started too, without harm.
-        StartRig noisy;
-        writeRawFile(noisy.komnaty() + QStringLiteral("/sum.tp"), QByteArray("\x01\x02\xff\r\n\xfe\r\nZZZZ", 11));
-        noisy.open();
-        QCOMPARE(noisy.listed().size(), 1);
-        noisy.startAt(0);
-        QVERIFY(!noisy.hra->isVisible());
+        QCOMPARE(boxes[0].text, utf8("Sadu komnat ze souboru '%1' se už nepodařilo přečíst. Hra končí.").arg(path));
+        QCOMPARE(boxes[0].icon, MessageIcon::Error);
+        QVERIFY(!rig.hra->isVisible());
+        QVERIFY(rig.start->isVisible());
+        QCOMPARE(programEnd.count(), 0);
+        // The points stay as they were shown: a restart that opened nothing cost nothing, a win kept its bonus.
+        QCOMPARE(rig.gameText("lblBody").toLongLong(), rig.hra->Body());
+        if (restart)
+            QCOMPARE(rig.hra->Body(), 1234);
+        else
+            QVERIFY(rig.hra->Body() > 1234);
     }
 };
 
