@@ -26,8 +26,9 @@ ProgramWindows::ProgramWindows(const ProgramServices& services)
     // start window lists, so that a saved collection is found there; leaving it shows the start window reloaded.
     // Its caves are edited in the cave editor, which hands them back to it.
     if (m_edition.editorEntry != EditorEntry::None) {
-        m_sada = std::make_unique<frmSada>(services.dialogs, m_start.defaultCollFolder(), m_edition);
-        m_caveEditor = std::make_unique<frmMain>(CaveEditorServices{services.dialogs, m_hra, *m_sada, m_edition});
+        m_sada = std::make_unique<frmSada>(services.dialogs, m_start.defaultCollFolder(), m_edition, services.verifier);
+        m_caveEditor = std::make_unique<frmMain>(
+            CaveEditorServices{services.dialogs, m_hra, *m_sada, m_edition, {}, services.verifier});
         connectCaveEditor(*m_sada, *m_caveEditor);
         connectStartWindow(m_start, *m_sada);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The windows of one program, wired together: the game window, the start window and, in the editions that have
 // them, the collection editor and the cave editor. runProgram() builds them over the real dialogs, sound and
-// random source; the tests build them over their scripted ones.
+// random source and verification of caves; the tests build them over their scripted ones.
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +13,7 @@
 
 namespace zovuz {
 
+class CaveVerifier;
 class Dialogs;
 class MIDISynth;
 class KeyBindings;
@@ -32,6 +33,8 @@ struct ProgramServices {
     const KeyBindings* keyBindings = nullptr;
     RecordStore* records = nullptr;
     QString settingsFile = {};
+    // The editors' verification of caves, in the edition that has it (null: not offered).
+    CaveVerifier* verifier = nullptr;
 };
 
 class ProgramWindows {

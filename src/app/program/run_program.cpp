@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/common/program_start.h"
+#include "app/program/program_verifier.h"
 #include "app/program/program_windows.h"
 #include "dialogs/qt_dialogs.h"
 #include "editions/edition.h"
@@ -35,6 +36,7 @@ int runProgram(QApplication& app, const Edition& edition)
     FluidMidiOutput output;
     MIDISynth midi(output);
     SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    ProgramVerifier verifier;
 
     // The player's additions: their own keys (changed in the help window's "Ovládání"), their records, and the
     // gamepad, in the edition that has them.
@@ -55,7 +57,8 @@ int runProgram(QApplication& app, const Edition& edition)
                             .folder = folder,
                             .keyBindings = edition.playerAdditions ? &keys : nullptr,
                             .records = records ? &*records : nullptr,
-                            .settingsFile = edition.playerAdditions ? keySettings.file() : QString()});
+                            .settingsFile = edition.playerAdditions ? keySettings.file() : QString(),
+                            .verifier = edition.caveVerification ? &verifier : nullptr});
     // Closing the start window, or the end of the last cave, ends the program.
     QObject::connect(&windows.start(), &frmStart::programEndRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
