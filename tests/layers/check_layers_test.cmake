@@ -67,8 +67,8 @@ layer_case(tool_reaches_a_window
   tools/zovuz-tool/main.cpp "#include \"commands.h\"\n#include \"start/frm_start.h\"")
 
 layer_case(folder_without_a_place
-  "src/solver/ has no place among the layers"
-  src/solver/solver.h "#include \"rules/engine.h\"")
+  "src/nowhere/ has no place among the layers"
+  src/nowhere/nowhere.h "#include \"rules/engine.h\"")
 
 layer_case(every_fault_is_listed
   "The layers do not hold (2)"
