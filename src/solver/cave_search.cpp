@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <iostream>
-#include "rules/dump.h"
 
 namespace zovuz::solver {
 
@@ -35,6 +33,14 @@ bool startsSomething(const PlayField& f, int x, int y)
     return f.fall(x, y - 1) == Fall::Resting || f.obj(x - 1, y) == Obj::GrowingWallH
            || f.obj(x + 1, y) == Obj::GrowingWallH || f.obj(x, y - 1) == Obj::GrowingWallV
            || f.obj(x, y + 1) == Obj::GrowingWallV;
+}
+
+bool isCreature(int o) { return o == Obj::Firefly || o == Obj::Butterfly || o == Obj::Fly; }
+
+bool besideCreature(const PlayField& f, int x, int y)
+{
+    return isCreature(f.obj(x - 1, y)) || isCreature(f.obj(x + 1, y)) || isCreature(f.obj(x, y - 1))
+           || isCreature(f.obj(x, y + 1));
 }
 
 } // namespace
@@ -85,18 +91,27 @@ bool CaveSearch::timeToStop() const
 
 void CaveSearch::run()
 {
-    m_open.push({0.0, 0});
-    while (!m_open.empty() && !timeToStop()) {
-        const int id = m_open.top().second;
-        m_open.pop();
+    for (auto& open : m_open)
+        open.push({0.0, 0});
+    // Both ways take turns; a node reached by both is expanded once.
+    bool deepTurn = m_start.order == SearchOrder::Deep;
+    while (!timeToStop()) {
+        if (m_start.order == SearchOrder::Both)
+            deepTurn = !deepTurn;
+        auto* open = &m_open[deepTurn ? 1 : 0];
+        if (open->empty())
+            open = &m_open[deepTurn ? 0 : 1];
+        if (open->empty())
+            break;
+        const int id = open->top().second;
+        open->pop();
+        if (m_nodes[static_cast<std::size_t>(id)].expanded)
+            continue;
+        m_nodes[static_cast<std::size_t>(id)].expanded = true;
         expand(id);
     }
     m_shared.ticks.fetch_add(m_unreportedTicks, std::memory_order_relaxed);
     m_unreportedTicks = 0;
-    if (std::getenv("ZDEBUG") && m_start.variant == 0 && m_bestId >= 0) {
-        materialize(m_bestId);
-        std::cerr << "BEST " << m_bestValue << "\n" << DumpState(m_engine, true);
-    }
 }
 
 void CaveSearch::materialize(int id)
@@ -174,13 +189,8 @@ void CaveSearch::expand(int id)
         }
         const std::uint64_t generatorAfter = m_random.state();
         const PlayField& f = m_engine.field();
-        // The first search prefers the shortest line among equals; the others the longest, with noise, so that
-        // they go deep where the first goes wide.
+        // Going wide, the shortest line is preferred among equals; going deep, the longest, with noise.
         double value = m_score.of(f);
-        if (m_start.variant == 0)
-            value -= static_cast<double>(ticks);
-        else
-            value += static_cast<double>(ticks) + std::uniform_real_distribution<double>(0.0, NoiseRange)(m_choices);
         m_shared.raise(m_shared.mostDiamonds, f.DiamondsCollected);
         m_shared.raise(m_shared.deepest, ticks);
         // A dog that dies standing still may yet run (from a blast it set off itself, say): such a state is
@@ -197,8 +207,13 @@ void CaveSearch::expand(int id)
         node.ticks = ticks;
         m_keyArena.insert(m_keyArena.end(), keys.begin(), keys.end());
         m_nodes.push_back(std::move(node));
-        m_open.push({value, static_cast<int>(m_nodes.size() - 1)});
-        if (value > m_bestValue) { m_bestValue = value; m_bestId = static_cast<int>(m_nodes.size() - 1); }
+        const int child = static_cast<int>(m_nodes.size() - 1);
+        if (m_start.order != SearchOrder::Deep)
+            m_open[0].push({value - static_cast<double>(ticks), child});
+        if (m_start.order != SearchOrder::Wide)
+            m_open[1].push({value + static_cast<double>(ticks)
+                                + std::uniform_real_distribution<double>(0.0, NoiseRange)(m_choices),
+                            child});
         m_shared.states.fetch_add(1, std::memory_order_relaxed);
     }
 }
@@ -225,7 +240,8 @@ void CaveSearch::addMovesOf(const PlayField& f, int dog, std::size_t limit, std:
         return;
     m_walk.build(f, d.X, d.Y);
     const std::vector<CellPos>& reached = m_walk.reached();
-    std::size_t diamonds = 0, snatches = 0, releases = 0, pushes = 0, besides = 0;
+    std::size_t diamonds = 0, snatches = 0, releases = 0, pushes = 0, besides = 0, touches = 0;
+    const bool spareDog = anotherDogLives(f, dog);
     for (const CellPos c : reached) {
         const int o = f.obj(c.x, c.y);
         if (o == Obj::Exit) {
@@ -256,6 +272,11 @@ void CaveSearch::addMovesOf(const PlayField& f, int dog, std::size_t limit, std:
             const Arrow last = path.back();
             moves.push_back({MoveKind::Snatch, dog, {path.begin(), path.end() - 1}, last, 0, 0});
             moves.push_back({MoveKind::Walk, dog, std::move(path), Arrow::None, 0, 0});
+        }
+        // With another dog to go on, a dog may walk up to a creature, which explodes as they touch.
+        if (spareDog && touches < limit && besideCreature(f, c.x, c.y)) {
+            ++touches;
+            moves.push_back({MoveKind::Walk, dog, m_walk.pathTo(c.x, c.y), Arrow::None, 0, 0});
         }
         for (const Arrow side : {Arrow::Left, Arrow::Right}) {
             const int dx = stepOf(side).dx;
@@ -314,12 +335,15 @@ CaveSearch::Outcome CaveSearch::play(const Move& move, std::vector<std::uint8_t>
         const DogRecord& d = f.Dogs[static_cast<std::size_t>(dog)];
         return f.obj(d.X, d.Y) == Obj::Dog;
     };
+    // A dog lost while the player has another to steer may have been given on purpose (a creature it touches
+    // explodes, a stone that crushes it blasts a wall): the move ends there and the position is judged.
+    auto lost = [&] { return anotherDogLives(f, dog) ? Outcome::Reached : Outcome::Failed; };
 
     if (move.kind == MoveKind::Wait) {
         for (int i = 0; i < move.waitTicks; ++i)
             if (m_engine.timeIsOut() || !tick(input(Arrow::None, false), keys))
                 return ended();
-        return alive() ? Outcome::Reached : Outcome::Failed;
+        return alive() ? Outcome::Reached : lost();
     }
     for (const Arrow arrow : move.path) {
         const Step s = stepOf(arrow);
@@ -329,7 +353,9 @@ CaveSearch::Outcome CaveSearch::play(const Move& move, std::vector<std::uint8_t>
         for (int attempt = 0; attempt < TriesPerStep && !moved; ++attempt) {
             if (m_engine.timeIsOut() || !tick(input(arrow, false), keys))
                 return ended();
-            if (f.ActiveDog != dog || !alive())
+            if (!alive())
+                return lost();
+            if (f.ActiveDog != dog)
                 return Outcome::Failed;
             moved = dogStandsAt(dog, tx, ty);
         }
@@ -342,7 +368,9 @@ CaveSearch::Outcome CaveSearch::play(const Move& move, std::vector<std::uint8_t>
         const int before = f.obj(tx, ty);
         if (m_engine.timeIsOut() || !tick(input(move.last, true), keys))
             return ended();
-        return f.obj(tx, ty) != before && alive() ? Outcome::Reached : Outcome::Failed;
+        if (!alive())
+            return lost();
+        return f.obj(tx, ty) != before ? Outcome::Reached : Outcome::Failed;
     }
     if (move.kind == MoveKind::Push || move.kind == MoveKind::PushInPlace) {
         const bool inPlace = move.kind == MoveKind::PushInPlace;
@@ -353,14 +381,16 @@ CaveSearch::Outcome CaveSearch::play(const Move& move, std::vector<std::uint8_t>
         for (int attempt = 0; attempt < TriesPerPush; ++attempt) {
             if (m_engine.timeIsOut() || !tick(input(move.last, inPlace), keys))
                 return ended();
-            if (f.ActiveDog != dog || !alive())
+            if (!alive())
+                return lost();
+            if (f.ActiveDog != dog)
                 return Outcome::Failed;
             if (f.obj(sx + s.dx, sy) == stone && f.obj(sx, sy) != stone)
                 return Outcome::Reached;
         }
         return Outcome::Failed;
     }
-    return alive() ? Outcome::Reached : Outcome::Failed;
+    return alive() ? Outcome::Reached : lost();
 }
 
 bool CaveSearch::survivesIdleTicks(int dog, int count)

@@ -1,6 +1,7 @@
 #pragma once
 // One thread's search (solver.h explains how it searches), and what the threads share.
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -49,13 +50,18 @@ struct Solver::Shared {
     void raise(std::atomic<int>& value, int to);
 };
 
+// Which states a search takes first, of those equally promising: the shortest lines (it goes wide), the
+// longest with a little noise (it goes deep), or both in turn (a search alone on one core).
+enum class SearchOrder { Wide, Deep, Both };
+
 // Where a search starts: the cave set up and started, with the generator's first state.
 struct SearchStart {
     const Edition* edition = nullptr;
     std::string caveLine;
     std::vector<CellMessage> messages;
     std::uint64_t seed = 1;
-    int variant = 0;                          // the thread: 0 searches without noise
+    int variant = 0;                          // the thread, which varies its choices
+    SearchOrder order = SearchOrder::Wide;
     std::size_t snapshotBudget = 256u << 20; // bytes of snapshots one search may keep
 };
 
@@ -84,6 +90,7 @@ private:
         std::uint64_t generatorAtStart = 0;
         std::uint64_t generatorAfter = 0;
         long ticks = 0;
+        bool expanded = false;
         std::unique_ptr<Engine::Snapshot> snapshot;
     };
     enum class Outcome { Failed, Reached, Won };
@@ -111,14 +118,13 @@ private:
 
     std::vector<Node> m_nodes;
     std::vector<std::uint8_t> m_keyArena;
-    std::priority_queue<std::pair<double, int>> m_open;
+    std::array<std::priority_queue<std::pair<double, int>>, 2> m_open; // going wide, going deep
     std::unordered_map<std::uint64_t, long> m_seen; // position hash -> fewest ticks
     std::queue<int> m_kept; // nodes holding a snapshot, oldest first
     std::size_t m_snapshotBytes = 0;
     PositionScore m_score;
     std::uint64_t m_rootGenerator = 0;
     long m_unreportedTicks = 0;
-    double m_bestValue = -1e300; int m_bestId = -1;
 };
 
 } // namespace zovuz::solver

@@ -11,6 +11,7 @@ constexpr double NoWayToExit = 1e4; // steps counted for an open exit no dog can
 constexpr double PerDiamondInReach = 1e6;
 constexpr double PerCollectedDiamond = 1e4;
 constexpr double PerAmoebaEdgeCell = 2e3;
+constexpr double PerLostDog = 3e5;
 // What a butterfly in reach is worth, in diamonds: its blast leaves up to nine, but it has to be crushed first.
 constexpr double DiamondsPerButterfly = 2.0;
 
@@ -62,6 +63,18 @@ bool isSteerable(const PlayField& f, int dog)
 {
     const DogRecord& d = f.Dogs[static_cast<std::size_t>(dog)];
     return d.Alive && f.obj(d.X, d.Y) == Obj::Dog && (dog == f.ActiveDog || f.MultiDog);
+}
+
+bool anotherDogLives(const PlayField& f, int dog)
+{
+    if (!f.MultiDog)
+        return false;
+    for (int n = 1; n <= f.DogCount; ++n) {
+        const DogRecord& d = f.Dogs[static_cast<std::size_t>(n)];
+        if (n != dog && d.Alive && f.obj(d.X, d.Y) == Obj::Dog)
+            return true;
+    }
+    return false;
 }
 
 int PositionScore::buildRoutes(const PlayField& f)
@@ -199,7 +212,10 @@ int PositionScore::amoebaEdge(const PlayField& f) const
 double PositionScore::of(const PlayField& f)
 {
     const int exit = buildRoutes(f);
-    const double route = exit < 0 ? 0.0 : ExitRoute;
+    int lostDogs = 0;
+    for (int n = 1; n <= f.DogCount; ++n)
+        lostDogs += !f.Dogs[static_cast<std::size_t>(n)].Alive;
+    const double route = (exit < 0 ? 0.0 : ExitRoute) - PerLostDog * lostDogs;
     if (f.ExitOpen)
         return route + ExitOpen - PerStepToExit * (exit < 0 ? NoWayToExit : exit);
     return route + PerDiamondInReach * (f.DiamondsCollected + diamondsInReach(f))

@@ -8,7 +8,7 @@
 //      them into diamonds (half), or a butterfly a dog can get to may be crushed into them (two for each, and
 //      for a firefly under a magic stone, which can turn it into a butterfly);
 //   4. the diamonds collected, then an amoeba with a shorter free edge (one that cannot grow suffocates into
-//      diamonds).
+//      diamonds), and a little less for every dog lost.
 // The caller adds its preference for shorter or longer lines.
 
 #include <vector>
@@ -38,5 +38,7 @@ private:
 
 // The dogs the player can steer now: the active one, and the others while the cave is played with several.
 bool isSteerable(const PlayField& f, int dog);
+// Some other dog than `dog` lives that the player can switch to.
+bool anotherDogLives(const PlayField& f, int dog);
 
 } // namespace zovuz::solver

@@ -70,6 +70,7 @@ void Solver::start()
         start.messages = m_request.messages;
         start.seed = m_request.seed + static_cast<std::uint64_t>(i) * 1000003u;
         start.variant = i;
+        start.order = m_request.threads == 1 ? SearchOrder::Both : i == 0 ? SearchOrder::Wide : SearchOrder::Deep;
         start.snapshotBudget = SnapshotBudget / static_cast<std::size_t>(m_request.threads);
         m_threads.emplace_back([this, start] {
             {

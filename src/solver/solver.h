@@ -6,20 +6,25 @@
 // searched once. From a state the search tries moves that are more than one key:
 //   - walk a dog along the shortest path of the moment to a diamond, to the open exit, or to a cell that
 //     matters: under a stone or diamond (so that it falls once the dog steps on), beside a stone that can be
-//     pushed (then push it), a few cells picked at random;
-//   - take a diamond from beside it without stepping in (the action key), where something lies on it;
-//   - wait a few ticks, or longer with another random seed, so that creatures move, stones settle and amoeba
-//     grows or suffocates;
+//     pushed (then push it), beside a creature where another dog is left to go on (touched, it explodes), a few
+//     cells picked at random;
+//   - take a diamond, or dig the earth under a stone, from beside it without stepping in (the action key);
+//   - wait a tick, a few ticks, or longer with another random seed, so that creatures move, stones settle and
+//     amoeba grows or suffocates;
 //   - all of these with any live dog, switching to it with its keypad digit.
 // Each move is played tick by tick by the engine, which decides whether it works: the walk stops when the dog
-// is not where the path says, dies, or the time runs out, and a move whose dog dies in the two idle ticks that
-// follow it is dropped. What a move reaches is scored: an open exit near a dog beats everything; before that,
-// the diamonds collected plus those a dog can walk to, then the diamonds collected, then the fewest ticks. The
-// best state is taken next (best-first). Moves are kept as the keys of their ticks, so a state that is not kept
+// is not where the path says, dies (unless another dog is left), or the time runs out. A move whose dog dies in
+// the two idle ticks that follow it is kept behind every safe one: the dog may yet run from what it set off.
+// What a move reaches is scored: a way for a dog to an exit (through what can be moved) first, then an open
+// exit near a dog; before that, the diamonds collected plus those in reach (walked to, behind stones, in
+// butterflies, in stones under a magic stone), then the diamonds collected, a shrinking amoeba, fewer dogs lost.
+// The best state is taken next (best-first). Moves are kept as the keys of their ticks, so a state that is not kept
 // as a snapshot (memory is bounded) is rebuilt from its nearest kept ancestor, and the winning line is played
 // once more from the start in recording mode: every random draw is written, and the recording replays to the
-// win. Each thread searches on its own with its own seed and a little noise in its choices; the first to win
-// ends the search.
+// win. Among states equally promising, one search takes the shortest lines first (it goes wide) and another the
+// longest, with a little noise (it goes deep); each thread searches on its own with its own seed, the first going
+// wide and the others deep, and a search alone on one core takes both ways in turn. The first to win ends the
+// search.
 
 #include <atomic>
 #include <cstdint>

@@ -12,17 +12,6 @@ TickInput TickInput::unpack(std::uint8_t byte)
     return {static_cast<Arrow>(byte & 7), (byte & 8) != 0, byte >> 4};
 }
 
-Step stepOf(Arrow arrow)
-{
-    switch (arrow) {
-    case Arrow::Left: return {-1, 0};
-    case Arrow::Up: return {0, -1};
-    case Arrow::Right: return {1, 0};
-    case Arrow::Down: return {0, 1};
-    default: return {0, 0};
-    }
-}
-
 bool SolverKeys::query(int virtualKey)
 {
     switch (virtualKey) {

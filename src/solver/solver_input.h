@@ -27,7 +27,16 @@ struct Step {
     int dx;
     int dy;
 };
-Step stepOf(Arrow arrow);
+constexpr Step stepOf(Arrow arrow)
+{
+    switch (arrow) {
+    case Arrow::Left: return {-1, 0};
+    case Arrow::Up: return {0, -1};
+    case Arrow::Right: return {1, 0};
+    case Arrow::Down: return {0, 1};
+    default: return {0, 0};
+    }
+}
 
 class SolverKeys final : public KeyState {
 public:
