@@ -263,7 +263,7 @@ public:
     {
         return std::to_string(m_done) + " events, " + std::to_string(m_sessions) + " starts of the program, " +
                std::to_string(m_ticks) + " timer steps, " + std::to_string(m_dialogs->answered()) +
-               " dialogs answered";
+               " dialogs answered, " + std::to_string(m_savedFiles) + " files saved";
     }
 
 private:
@@ -389,6 +389,7 @@ private:
         for (const std::string& path : changes(before, after)) {
             if (path.ends_with(" (gone)") || fs::is_directory(path))
                 continue;
+            ++m_savedFiles;
             const QString file = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
             if (m_dialogs->recordingTargets().contains(file) && ReplayReader::open(path).has_value())
                 continue;
@@ -409,6 +410,7 @@ private:
     int m_serving = 0;
     int m_sessions = 0;
     long long m_ticks = 0;
+    int m_savedFiles = 0;
     MonkeyRandom m_random;
     SeededRandom m_gameRandom;
     SilentMidiOutput m_output;
