@@ -223,7 +223,8 @@ public:
           m_edition(Edition::get(program.edition)),
           m_seed(seed),
           m_events(events),
-          m_random(seed),
+          // Each program draws its own events from a seed, even where two programs' windows look alike.
+          m_random(seed ^ (static_cast<std::uint64_t>(&program - programs.data()) * 0x9E3779B97F4A7C15ULL)),
           m_gameRandom(seed),
           m_midi(m_output),
           m_monkey(m_random)
@@ -368,7 +369,6 @@ private:
         for (int i = 0; i < times && !m_session->ended; ++i) {
             if (hra.windowMenu()->isVisible())
                 return;
-            ++m_ticks;
             if (hra.tickFiring())
                 hra.tmrHraTimer();
             else if (hra.countdownRunning())
@@ -377,6 +377,7 @@ private:
                 hra.tmrMsgTimer();
             else
                 return;
+            ++m_ticks;
             settle();
         }
     }
