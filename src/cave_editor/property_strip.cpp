@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "cave_editor/editor_pictures.h"
 #include "cave_editor/editor_texts.h"
 #include "dialogs/qt_text.h"
@@ -39,6 +41,22 @@ protected:
         painter.drawLine(width() - 1, 1, width() - 1, height() - 1);
     }
 };
+
+} // namespace
+
+TypingLimit::TypingLimit(int typed, QObject* parent) : QValidator(parent), m_typed(typed), m_limit(typed) {}
+
+void TypingLimit::allow(qsizetype length)
+{
+    m_limit = std::max<qsizetype>(m_typed, length);
+}
+
+QValidator::State TypingLimit::validate(QString& input, int&) const
+{
+    return input.size() > m_limit ? Invalid : Acceptable;
+}
+
+namespace {
 
 QPoint inside(int x, int y)
 {
@@ -123,7 +141,8 @@ QLineEdit* PropertyStrip::addBox(PropertyBox which, QWidget* panel, const QRect&
     box->setFrame(false);
     box->setFont(gameFont(18));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMaxLength(propertyBoxSpec(which).maxChars);
+    m_limits[std::size_t(which)] = new TypingLimit(propertyBoxSpec(which).maxChars, box);
+    box->setValidator(m_limits[std::size_t(which)]);
     box->setTextMargins(0, 0, 0, 0);
     box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(64, 64, 64); color: %1; border: none;"
                                       " padding: 0px; selection-background-color: rgb(110, 110, 170);"
@@ -135,6 +154,7 @@ QLineEdit* PropertyStrip::addBox(PropertyBox which, QWidget* panel, const QRect&
         geometry.setLeft(leftOf->geometry().right() + 2);
     box->setGeometry(geometry);
     box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, [this, which] { limitTyping(which); });
     m_boxes[std::size_t(which)] = box;
     return box;
 }
@@ -162,7 +182,18 @@ void PropertyStrip::fitDigits()
 void PropertyStrip::refresh()
 {
     for (PropertyBox which : AllPropertyBoxes)
-        box(which)->setText(QString::fromStdString(m_model.propertyText(which)));
+        show(which, QString::fromStdString(m_model.propertyText(which)));
+}
+
+void PropertyStrip::show(PropertyBox which, const QString& text)
+{
+    m_limits[std::size_t(which)]->allow(text.size());
+    box(which)->setText(text);
+}
+
+void PropertyStrip::limitTyping(PropertyBox which)
+{
+    m_limits[std::size_t(which)]->allow(box(which)->text().size());
 }
 
 void PropertyStrip::commitFocused()
@@ -175,8 +206,10 @@ void PropertyStrip::commitFocused()
 void PropertyStrip::commit(PropertyBox which)
 {
     QLineEdit* edit = box(which);
+    if (!edit->isModified())
+        return;
     const std::string shown = m_model.commitProperty(which, edit->text().toStdString());
-    edit->setText(QString::fromStdString(shown));
+    show(which, QString::fromStdString(shown));
     emit committed();
 }
 

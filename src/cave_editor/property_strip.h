@@ -3,9 +3,11 @@
 // The strip of seven property boxes along the top of the editor: time, diamonds needed, points for a diamond
 // before and after the exit opens, slime permeability, magic-wall time and amoeba time. A box selects its digits
 // when it gets the focus, so that typing replaces them, and applies its value to the cave when it loses the
-// focus (or on Enter): the model reads, clamps and rewrites it. An edition whose caves have no slime has no slime
+// focus (or on Enter) when it was typed in: the model reads, clamps and rewrites it. A box shows a stored value
+// longer than it takes when typing whole, and leaves it as it is until the user types in it. An edition whose caves have no slime has no slime
 // box, and names the box of points after the exit opens in its own words.
 
+#include <QValidator>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +17,19 @@
 class QLineEdit;
 
 namespace zovuz {
+
+// A box's length when typing. A longer value the box was given is allowed whole; typing may shorten it, then the
+// allowance shrinks with it (allow) down to the box's own length.
+class TypingLimit final : public QValidator {
+public:
+    TypingLimit(int typed, QObject* parent);
+    void allow(qsizetype length);
+    State validate(QString& input, int& position) const override;
+
+private:
+    qsizetype m_typed;
+    qsizetype m_limit;
+};
 
 class PropertyStrip final : public QWidget {
     Q_OBJECT
@@ -42,11 +57,17 @@ private:
     QLineEdit* addBox(PropertyBox which, QWidget* panel, const QRect& place, const QColor& text,
                       const QWidget* leftOf = nullptr);
     void fitDigits();
+    // Applies what the user typed; a box not typed in keeps the cave's value as it stands.
     void commit(PropertyBox which);
     void selectDigits(PropertyBox which);
+    // The box shows `text` whole, however long the stored value is.
+    void show(PropertyBox which, const QString& text);
+    // After typing: the text may shrink towards the box's length, never grow again.
+    void limitTyping(PropertyBox which);
 
     CaveEditModel& m_model;
     std::array<QLineEdit*, AllPropertyBoxes.size()> m_boxes{};
+    std::array<TypingLimit*, AllPropertyBoxes.size()> m_limits{};
 };
 
 } // namespace zovuz

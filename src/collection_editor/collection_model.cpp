@@ -87,15 +87,20 @@ void CollectionModel::setAuthor(std::string_view text)
 
 void CollectionModel::setDescription(std::string_view text)
 {
-    // A longer description read from a file is kept until the user edits it;
-    // the box that shows it hands the same text back unchanged.
+    // A longer description read from a file is kept whole: the box that shows it hands the same text back
+    // unchanged, and an edit may shorten it but never lengthen it.
     if (text == m_description)
         return;
-    std::string value = cut(text, MaxDescriptionLength);
+    std::string value = cut(text, descriptionLimit());
     if (value != m_description) {
         m_description = std::move(value);
         m_changed = true;
     }
+}
+
+std::size_t CollectionModel::descriptionLimit() const
+{
+    return std::max<std::size_t>(MaxDescriptionLength, m_description.size());
 }
 
 std::string CollectionModel::commitPoints(std::string_view text)

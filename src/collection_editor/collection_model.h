@@ -69,7 +69,11 @@ public:
     // 280; a text that differs from the held one sets the changed mark.
     void setName(std::string_view text);
     void setAuthor(std::string_view text);
+    // A description read longer than 280 bytes is held whole; an edit keeps at
+    // most as many bytes as the description held before it (descriptionLimit),
+    // so that it shrinks with every edit that shortens it, down to 280.
     void setDescription(std::string_view text);
+    std::size_t descriptionLimit() const;
     // Leaving the points box: a negative number or none becomes 0; returns the
     // five digits to show. Sets the changed mark.
     std::string commitPoints(std::string_view text);

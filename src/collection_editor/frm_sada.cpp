@@ -330,7 +330,7 @@ void frmSada::descriptionChanged()
     if (m_filling)
         return;
     QString text = Text4->toPlainText();
-    qsizetype excess = descriptionBytes(text) - MaxDescriptionLength;
+    qsizetype excess = descriptionBytes(text) - qsizetype(m_model.descriptionLimit());
     if (excess > 0) {
         // Too long: as much of what was just typed or pasted goes in as fits, and nothing typed before is cut.
         const qsizetype insertEnd = std::min<qsizetype>(m_lastInsert.position + m_lastInsert.length, text.size());

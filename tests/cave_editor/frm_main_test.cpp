@@ -80,6 +80,7 @@ private slots:
     void editaceCaptionsFollowTheChoices();
     void editaceOperationsUndoAndRedo();
     void propertyBoxesApplyWhenTheyLoseTheFocus();
+    void storedValuesLongerThanTheirBoxesAreShownWholeAndKeptUntilTyped();
     void scrollBarsMoveTheCanvasInHalfCells();
     void testPlaysTheEditedCaveAndReturnsToTheSameView();
     void zavritAsksAndHandsBack_data();
@@ -429,6 +430,60 @@ void FrmMainTest::propertyBoxesApplyWhenTheyLoseTheFocus()
     rig.action("mnuUndo")->trigger();
     QCOMPARE(mw->text(), QString::fromStdString(rig.editor->model().propertyText(PropertyBox::MW)));
     QVERIFY(mw->text() != QString("150"));
+}
+
+void FrmMainTest::storedValuesLongerThanTheirBoxesAreShownWholeAndKeptUntilTyped()
+{
+    // A cave made elsewhere may store more digits than its boxes take when typing.
+    EditorRig rig;
+    CaveRecord stored = ParseCave(caveLine(smallCave({})));
+    stored.DiamondPoints = 150;
+    stored.TimeLimit = 1500;
+    rig.open(CaveToLine(stored));
+    PropertyStrip* strip = rig.editor->propertyStrip();
+    QLineEdit* points = strip->box(PropertyBox::Bz1);
+    QLineEdit* time = strip->box(PropertyBox::Cas);
+    QLineEdit* needed = strip->box(PropertyBox::Treba);
+    QCOMPARE(points->text(), QString("150"));
+    QCOMPARE(time->text(), QString("1500"));
+
+    // Passing through the boxes without typing, or Enter in them, changes nothing.
+    for (QLineEdit* box : {time, points}) {
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Return);
+        needed->setFocus();
+    }
+    strip->commitFocused();
+    QCOMPARE(points->text(), QString("150"));
+    QCOMPARE(time->text(), QString("1500"));
+    QCOMPARE(rig.editor->model().cave().DiamondPoints, 150);
+    QCOMPARE(rig.editor->model().cave().TimeLimit, 1500);
+    QCOMPARE(ParseCave(rig.editor->caveLine()).TimeLimit, 1500);
+
+    // Typed over, a box takes as many characters as it always does, and its clamping applies.
+    points->setFocus();
+    points->selectAll();
+    QTest::keyClicks(points, "123");
+    QCOMPARE(points->text(), QString("12"));
+    time->setFocus();
+    QCOMPARE(rig.editor->model().cave().DiamondPoints, 12);
+    time->selectAll();
+    QTest::keyClicks(time, "2000");
+    QCOMPARE(time->text(), QString("200"));
+    needed->setFocus();
+    QCOMPARE(rig.editor->model().cave().TimeLimit, 200);
+    // A stored value beyond the range is clamped once typed in: a digit deleted from it.
+    rig.open(CaveToLine(stored));
+    time->setFocus();
+    time->deselect();
+    time->end(false);
+    QTest::keyClick(time, Qt::Key_Backspace);
+    QCOMPARE(time->text(), QString("150"));
+    QTest::keyClicks(time, "99");
+    QCOMPARE(time->text(), QString("150"));
+    needed->setFocus();
+    QCOMPARE(rig.editor->model().cave().TimeLimit, 150);
 }
 
 void FrmMainTest::scrollBarsMoveTheCanvasInHalfCells()

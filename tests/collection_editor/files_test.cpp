@@ -114,6 +114,24 @@ TEST(Open, AFileThatEndsWithItsLastCaveKeepsThatCave)
     EXPECT_EQ(saved[5], "Gratuluji!");
 }
 
+TEST(Open, ALongerDescriptionIsHeldWholeAndAnEditNeverLengthensIt)
+{
+    TempFolder folder;
+    writeLines(folder.file("long.tp"), {"DSadaA", "A" + std::string(300, 'd'), "1500", namedCave("A") + "---01", "Hotovo"});
+    CollectionModel model(Edition::current());
+    ASSERT_EQ(model.OpenColl(folder.file("long.tp")), std::nullopt);
+    EXPECT_EQ(model.description(), std::string(300, 'd'));
+    model.setDescription(std::string(300, 'd'));
+    EXPECT_FALSE(model.isChanged());
+    model.setDescription(std::string(299, 'd'));
+    EXPECT_EQ(model.description(), std::string(299, 'd'));
+    model.setDescription(std::string(320, 'e'));
+    EXPECT_EQ(model.description(), std::string(299, 'e'));
+    model.setDescription("kratky");
+    model.setDescription(std::string(300, 'f'));
+    EXPECT_EQ(model.description(), std::string(280, 'f'));
+}
+
 TEST(SaveAndOpen, RoundTripsKeepEverything)
 {
     struct Case {

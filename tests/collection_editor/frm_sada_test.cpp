@@ -103,12 +103,13 @@ struct SadaRig {
     QString file(const QString& name) const { return folder.filePath(name); }
 
     // A collection file of caves with these names and start marks.
-    QString writeCollection(const QString& name, const QStringList& caves, const QList<int>& marks = {1})
+    QString writeCollection(const QString& name, const QStringList& caves, const QList<int>& marks = {1},
+                            const QString& description = QStringLiteral("Dva řádky\r\npopisu"))
     {
         Collection c = newCollection();
         c.name = bytes(QStringLiteral("Sada ") + name);
         c.author = bytes(QStringLiteral("Šimon"));
-        c.description = bytes(QStringLiteral("Dva řádky\r\npopisu"));
+        c.description = bytes(description);
         c.points = "250";
         c.caveCount = int(caves.size());
         for (int n = 1; n <= c.caveCount; ++n) {
@@ -506,6 +507,44 @@ private slots:
         description->insertPlainText(QString(300, QLatin1Char('p')));
         QCOMPARE(description->toPlainText(), QString(275, QLatin1Char('p')) + QStringLiteral("konec"));
         QCOMPARE(rig.sada->model().description(), bytes(description->toPlainText()));
+    }
+
+    void aLongerDescriptionFromAFileIsKeptWholeAndOnlyShrinks()
+    {
+        // 300 bytes, made elsewhere: shown whole, saved whole, and an edit that shortens it cuts nothing more.
+        SadaRig rig;
+        const QString stored = QString(150, QLatin1Char('a')) + QStringLiteral("\r\n") + QString(148, QLatin1Char('b'));
+        const QString path = rig.writeCollection(QStringLiteral("dlouha"), {"A"}, {1}, stored);
+        rig.open(path);
+        QPlainTextEdit* description = rig.sada->descriptionBox();
+        QString shown = QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(description->toPlainText(), shown);
+        QCOMPARE(rig.sada->model().description(), bytes(stored));
+        QVERIFY(!rig.sada->changedMark()->isChecked());
+
+        description->setFocus();
+        description->moveCursor(QTextCursor::End);
+        QTest::keyClick(description, Qt::Key_Backspace);
+        shown.chop(1);
+        QCOMPARE(description->toPlainText(), shown);
+        QCOMPARE(rig.sada->model().description().size(), std::size_t(299));
+        QVERIFY(rig.sada->changedMark()->isChecked());
+        // What is typed may not make it longer again.
+        QTest::keyClicks(description, QStringLiteral("xyz"));
+        QCOMPARE(description->toPlainText(), shown);
+        QCOMPARE(rig.sada->model().description().size(), std::size_t(299));
+
+        rig.press(QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(!rig.sada->changedMark()->isChecked());
+        const auto header = readCollectionHeader(pathOf(path));
+        QVERIFY(header.has_value());
+        QCOMPARE(header->description, bytes(stored).substr(0, 299));
+
+        // Typed over, the usual 280 bytes hold.
+        description->selectAll();
+        QTest::keyClicks(description, QString(300, QLatin1Char('d')));
+        QCOMPARE(description->toPlainText(), QString(280, QLatin1Char('d')));
+        QCOMPARE(rig.sada->model().description(), std::string(280, 'd'));
     }
 
     void theCongratulationIsAskedWithTheCurrentText_data()
