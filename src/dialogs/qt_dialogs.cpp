@@ -135,8 +135,10 @@ MessageAnswer QtDialogs::message(QWidget* owner, const QString& text, const QStr
 int QtDialogs::choice(QWidget* owner, const QString& text, const QString& title, MessageIcon icon,
                       const QStringList& buttons)
 {
+    const ActivationReturn activationReturn(owner);
     QMessageBox box(qtIcon(icon), title.isEmpty() ? QString::fromUtf8(ApplicationTitle) : title, text,
                     QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton*> added;
     for (const QString& caption : buttons)
         added << box.addButton(caption, QMessageBox::AcceptRole);

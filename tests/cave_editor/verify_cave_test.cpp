@@ -15,9 +15,7 @@
 #include "cave_editor/edit_canvas.h"
 #include "cave_text.h"
 #include "editor_rig.h"
-#include "rules/engine.h"
-#include "rules/game_view.h"
-#include "rules/random_source.h"
+#include "recorded_game.h"
 #include "verification/search_progress_dialog.h"
 
 using namespace zovuz;
@@ -38,24 +36,6 @@ std::string shortCave()
     test::CaveSettings open;
     open.diamondsNeeded = 0;
     return caveLine(smallCave({"1.T"}), open);
-}
-
-// The recording of a game of `line` won by walking right, made by the engine as the game window makes one.
-std::string winningRecording(const std::string& line)
-{
-    class HoldRight final : public KeyState {
-    public:
-        bool query(int key) override { return key == VirtualKey::Right; }
-    } keys;
-    NullGameView view;
-    SeededRandom random(7);
-    Engine engine(view, keys, random, Edition::current());
-    engine.PaintCave(line);
-    engine.setRecording(true);
-    engine.Start();
-    for (int tick = 0; tick < 50 && engine.running(); ++tick)
-        engine.Tick();
-    return engine.won() ? engine.savedRecording() : std::string();
 }
 
 bool isMarkColour(const QImage& image, QPoint pixel)
@@ -156,7 +136,7 @@ private slots:
     {
         EditorRig rig;
         const std::string line = shortCave();
-        const std::string recording = winningRecording(line);
+        const std::string recording = recordedWin(line);
         QVERIFY(!recording.empty());
         rig.verifier.answers.push_back(winning(recording, 2, 14, 3.2));
         rig.open(line);

@@ -31,6 +31,11 @@ void whenOpen(std::function<void(T*)> act)
     poll->start(10);
 }
 
+QString utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
 QStringList buttonTexts(QMessageBox* box)
 {
     QStringList texts;
@@ -92,6 +97,38 @@ private slots:
         // A box without a title of its own carries the program's.
         QCOMPARE(title, QStringLiteral("Zovuz beta4"));
         QCOMPARE(icon, QMessageBox::Question);
+    }
+
+    void aChoiceBoxShowsItsButtonsInOrderAndAnswersTheOnePressed_data()
+    {
+        QTest::addColumn<QString>("press"); // empty: Escape
+        QTest::addColumn<int>("answer");
+        QTest::newRow("the first") << utf8("Přehrát řešení") << 0;
+        QTest::newRow("the last") << QStringLiteral("OK") << 1;
+        QTest::newRow("Escape presses the last") << QString() << 1;
+    }
+
+    void aChoiceBoxShowsItsButtonsInOrderAndAnswersTheOnePressed()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QStringList shown;
+        QString defaultButton;
+        whenOpen<QMessageBox>([&](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons())
+                shown << button->text();
+            defaultButton = box->defaultButton()->text();
+            if (press.isEmpty())
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                buttonWithText(box, press)->click();
+        });
+        QtDialogs dialogs;
+        const int result = dialogs.choice(nullptr, QStringLiteral("Komnatu lze vyhrát."), QString(),
+                                          MessageIcon::Information, {utf8("Přehrát řešení"), QStringLiteral("OK")});
+        QCOMPARE(shown, QStringList({utf8("Přehrát řešení"), QStringLiteral("OK")}));
+        QCOMPARE(defaultButton, utf8("Přehrát řešení"));
+        QCOMPARE(result, answer);
     }
 
     void theOwnersWindowIsActiveAgainWhenABoxCloses_data()
