@@ -2,7 +2,8 @@
 // its own with a copy of its shipped caves, given random input for a number of events from a seed, its dialogs
 // answered at random. A run passes when nothing crashed (the sanitizer tree aborts on any report), no file outside
 // the run's folder changed, a window stayed open while the program ran, and every collection file the run
-// saved still reads back as it was written (every recording as a recording).
+// saved still reads back as it was written, each of its caves a cave line as the program writes one (every
+// recording as a recording).
 //
 //   monkey_test [--program 0.9999|0.999|0.99|0.9|all] [--seed S] [--events N] [--seconds T] [--found] [--verbose]
 //
@@ -38,6 +39,7 @@
 #include <vector>
 
 #include "app/program/program_windows.h"
+#include "cave/cave_line.h"
 #include "cave/collection_file.h"
 #include "cave/kodovani.h"
 #include "editions/edition.h"
@@ -395,8 +397,18 @@ private:
             if (m_dialogs->recordingTargets().contains(file) && ReplayReader::open(path).has_value())
                 continue;
             const std::optional<std::string> contents = readWholeFile(path);
-            if (!contents || decodedLines(serializeCollection(parseCollection(*contents))) != decodedLines(*contents))
+            if (!contents || decodedLines(serializeCollection(parseCollection(*contents))) != decodedLines(*contents)) {
                 fault("the saved file " + path + " does not read back as a collection");
+                continue;
+            }
+            // Each of its caves is a cave line as the program writes one.
+            const Collection collection = parseCollection(*contents);
+            const bool slime = m_edition.caveLineHasSlime;
+            for (int n = 1; n <= collection.caveCount; ++n) {
+                const std::string& line = collection.caves[static_cast<std::size_t>(n)];
+                if (CaveToLine(ParseCave(line, slime), slime) != line)
+                    fault("cave " + std::to_string(n) + " of the saved file " + path + " is no cave line");
+            }
         }
     }
 
