@@ -1,10 +1,13 @@
 // The solver's simulation speed: engine ticks run per second by a search on one core, for each cave of the main
 // collection (goal: at least 100,000 on every cave). Each cave is searched for a second, or until it is won.
+// The rates are over the process's CPU time (the benchmark's own thread only waits), so that other work on a
+// shared machine does not lower them.
 //
 //   build/bench/zovuz_solver_bench [--benchmark_filter=cesta_do_hlubin_07]
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 
 #include "cave/collection_file.h"
@@ -15,11 +18,20 @@ namespace {
 
 constexpr double SearchSeconds = 1.0;
 
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 void SearchOneCave(benchmark::State& state, const std::string& caveLine)
 {
     solver::SolveResult result;
     solver::SolveProgress progress;
+    double cpuSeconds = 0;
     for (auto _ : state) {
+        const double cpuBefore = processCpuSeconds();
         solver::SolveRequest request;
         request.caveLine = caveLine;
         request.seconds = SearchSeconds;
@@ -28,9 +40,10 @@ void SearchOneCave(benchmark::State& state, const std::string& caveLine)
         search.start();
         result = search.wait();
         progress = search.progress();
+        cpuSeconds = processCpuSeconds() - cpuBefore;
     }
-    state.counters["ticks/s"] = static_cast<double>(progress.ticks) / result.seconds;
-    state.counters["states/s"] = static_cast<double>(result.states) / result.seconds;
+    state.counters["ticks/s"] = static_cast<double>(progress.ticks) / cpuSeconds;
+    state.counters["states/s"] = static_cast<double>(result.states) / cpuSeconds;
     state.counters["won"] = result.won ? 1 : 0;
 }
 
