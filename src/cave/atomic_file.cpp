@@ -6,6 +6,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace zovuz {
@@ -45,6 +48,36 @@ SaveResult failure(int error, int fd, const std::string& tempPath)
     return {false, czechReason(error)};
 }
 
+// The temporary files a save makes are named by mkstemp after the target: "sada.tp.XXXXXX", six letters or
+// digits. A save killed half-way leaves one behind; the next save of that target takes such leftovers away, and
+// nothing else: never another target's, never what is not a plain file.
+bool isTemporaryOf(std::string_view name, std::string_view target)
+{
+    constexpr std::size_t RandomPart = 6;
+    if (name.size() != target.size() + 1 + RandomPart || !name.starts_with(target) || name[target.size()] != '.')
+        return false;
+    for (char c : name.substr(target.size() + 1))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+void removeLeftoverTemporaries(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target(path);
+    const std::string targetName = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (isTemporaryOf(it->path().filename().string(), targetName) && it->is_regular_file(error) &&
+            !it->is_symlink(error))
+            leftovers.push_back(it->path());
+    for (const fs::path& leftover : leftovers)
+        fs::remove(leftover, error);
+}
+
 } // namespace
 
 SaveResult writeFileAtomically(const std::string& path, std::string_view contents)
@@ -79,6 +112,7 @@ SaveResult writeFileAtomically(const std::string& path, std::string_view content
         return failure(errno, -1, tempPath);
     if (::rename(tempPath.c_str(), path.c_str()) != 0)
         return failure(errno, -1, tempPath);
+    removeLeftoverTemporaries(path);
     return {};
 }
 

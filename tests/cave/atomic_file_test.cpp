@@ -109,4 +109,32 @@ TEST_F(SaveTest, ASaveKilledHalfWayLeavesTheOldFileWhole)
     EXPECT_EQ(names[0], "sada.tp");
     EXPECT_TRUE(names[1].starts_with("sada.tp.")) << names[1];
     EXPECT_EQ(fs::file_size(m_folder.path() / names[1]), 4096u);
+
+    // The next save of that collection takes the leftover away.
+    ASSERT_TRUE(writeCollection(file, bigCollection()));
+    EXPECT_EQ(entries(), std::vector<std::string>{"sada.tp"});
+    EXPECT_EQ(readCollection(file)->caveCount, 99);
+}
+
+TEST_F(SaveTest, ASaveRemovesOnlyTheLeftoversOfItsOwnTarget)
+{
+    // Each a leftover of an earlier save of sada.tp: its name followed by a dot and six letters or digits.
+    const std::vector<std::string> leftovers = {"sada.tp.Ab12Cd", "sada.tp.zzzzzz", "sada.tp.000000"};
+    // Names like them that this program never makes for sada.tp, and what is no file.
+    const std::vector<std::string> kept = {
+        "jina.tp.Ab12Cd",  "xsada.tp.Ab12Cd", "sada.tp.Ab12C",   "sada.tp.Ab12Cd7", "sada.tp.Ab-2Cd",
+        "sada.tp.Ab12Cd.", "sada.tp.",        "sada.tpAb12Cd",   "sada.tp.Ab12Čd",  "sada.tp.bak"};
+    for (const std::string& name : leftovers)
+        ASSERT_TRUE(writeFileAtomically(path(name.c_str()), "zbytek"));
+    for (const std::string& name : kept)
+        ASSERT_TRUE(writeFileAtomically(path(name.c_str()), "cizi"));
+    fs::create_directory(path("sada.tp.Slozka"));
+    fs::create_symlink(path("jina.tp.Ab12Cd"), path("sada.tp.Odkaz1"));
+
+    ASSERT_TRUE(writeCollection(path("sada.tp"), newCollection()));
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"sada.tp", "sada.tp.Odkaz1", "sada.tp.Slozka"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(readWholeFile(path("jina.tp.Ab12Cd")), "cizi");
 }
