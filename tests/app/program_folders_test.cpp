@@ -6,9 +6,15 @@
 
 #include "temp_folder.h"
 
+#include <cstdio>
 #include <fstream>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zovuz;
 namespace fs = std::filesystem;
@@ -69,6 +75,43 @@ protected:
     }
 };
 
+struct OrdinaryUser {
+    uid_t uid;
+    gid_t gid;
+};
+
+// When this process runs as root, an ordinary user (nobody) is made the owner of `folder` and may reach it
+// through the folders from `root` down.
+std::optional<OrdinaryUser> becomeOwnerIfRoot(const fs::path& folder, const fs::path& root)
+{
+    if (::geteuid() != 0)
+        return std::nullopt;
+    const passwd* nobody = ::getpwnam("nobody");
+    const OrdinaryUser user{nobody != nullptr ? nobody->pw_uid : 65534, nobody != nullptr ? nobody->pw_gid : 65534};
+    EXPECT_EQ(::chown(folder.c_str(), user.uid, user.gid), 0);
+    for (fs::path up = folder.parent_path(); up != root.parent_path() && up != up.root_path(); up = up.parent_path())
+        fs::permissions(up, fs::perms::others_exec, fs::perm_options::add);
+    return user;
+}
+
+// Whether `folder` counts as writable (1) or not (0), asked in a child process that runs as `user` when one is
+// given; -1 when the child could not become that user.
+int writableForTheOwner(const fs::path& folder, const std::optional<OrdinaryUser>& user)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (user && (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0 ||
+                     ::geteuid() == 0))
+            ::_exit(3);
+        ::_exit(isWritableFolder(folder) ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 } // namespace
 
 TEST(UserDataFolder, FollowsXdgDataHomeOnlyWhenItIsAnAbsolutePath)
@@ -97,10 +140,13 @@ TEST_F(ProgramFoldersTest, AFolderIsWritableOnlyWhenItExistsAsAFolderThatMayBeWr
 
 TEST_F(ProgramFoldersTest, AFolderWithoutWriteRightsIsNotWritable)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write into any folder";
-    fs::permissions(m_installed / "komnaty", fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_FALSE(isWritableFolder(m_installed / "komnaty"));
+    // Root may write into any folder (and CI runs as root): there the check runs as the folder's owner, an
+    // ordinary user, in a child process that gives up root.
+    const fs::path komnaty = m_installed / "komnaty";
+    const std::optional<OrdinaryUser> user = becomeOwnerIfRoot(komnaty, m_root);
+    EXPECT_EQ(writableForTheOwner(komnaty, user), 1);
+    fs::permissions(komnaty, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(writableForTheOwner(komnaty, user), 0);
 }
 
 TEST_F(ProgramFoldersTest, TheUserCopyIsChosenWhenTheProgramOrItsDataFolderIsNotWritable)
