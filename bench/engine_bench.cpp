@@ -1,10 +1,16 @@
-// Ticks per second of the engine with a view that draws nothing, and the time to replay a long recording.
+// Ticks per second of the engine with a view that draws nothing, the time to replay a long recording, and the busy
+// cave's tick against a bare three-pass sweep of the grids, measured in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 
+#include "bare_sweep.h"
 #include "bench_caves.h"
 #include "cave/cave_line.h"
 #include "rules/engine.h"
@@ -64,6 +70,15 @@ void BusyCave80x50(benchmark::State& state)
     runTicks(state, busyCaveLine(), 200);
 }
 BENCHMARK(BusyCave80x50);
+
+void BareSweep81x51(benchmark::State& state)
+{
+    fillBareSweep();
+    for (auto _ : state)
+        bareSweepTick();
+    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BareSweep81x51);
 
 // The busy cave after 100 ticks of play, for the snapshot benchmarks.
 struct BusyEngine {
@@ -156,7 +171,52 @@ void Replay7200Ticks(benchmark::State& state)
 }
 BENCHMARK(Replay7200Ticks)->Unit(benchmark::kMillisecond);
 
+// The console report, followed by the busy cave's tick over the bare sweep's: the median CPU time per tick of
+// each over its repetitions.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_cpuTimes[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto busy = m_cpuTimes.find("BusyCave80x50");
+        const auto sweep = m_cpuTimes.find("BareSweep81x51");
+        if (busy == m_cpuTimes.end() || sweep == m_cpuTimes.end())
+            return;
+        std::printf("BusyCave80x50 / BareSweep81x51: %.3f (median CPU time per tick %.0f ns / %.0f ns, %zu and %zu "
+                    "repetitions)\n",
+                    median(busy->second) / median(sweep->second), median(busy->second), median(sweep->second),
+                    busy->second.size(), sweep->second.size());
+    }
+
+private:
+    static double median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> m_cpuTimes;
+};
+
 } // namespace
 } // namespace zovuz::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    zovuz::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
