@@ -31,10 +31,11 @@
 // GrowingWallH on 12, GrowingWallV on 13, amoeba candidate); amoeba growth; input; dead dogs; PohybH or idle;
 // final pass (redraw slime, clear DoneGrid, redraw amoeba + AmoebaFinalStep, restore headings, empty -1 cells,
 // ContactTest); clock; AmoebaSpeedUp; replay comment; recording; ZornePole; restart pulse.
-// For speed the passes call a rule only where it can act: NewGravitace is skipped for a resting object whose
-// cell below is occupied and not rounded, or rounded with both sides blocked; Potvory, Slime and the growing
-// walls are called by object code; ContactTest only on creatures. The final pass clears DoneGrid row by row
-// and relies on Exploze being the only rule that marks cells during that pass.
+// For speed the main and final passes visit only the cells of a row that may act (row_marks.h), and call a rule
+// only where it can act: NewGravitace is skipped for a resting object whose cell below is occupied and not
+// rounded, or rounded with both sides blocked; Potvory, Slime and the growing walls are called by object code;
+// ContactTest only on creatures. The final pass clears DoneGrid row by row and relies on Exploze being the only
+// rule that marks cells during that pass.
 
 #include <cstdint>
 #include <string>
@@ -187,11 +188,13 @@ private:
     bool readReplayLine();
     void explosionPass();
     void mainPass();
+    bool mainPassCell(int x, int y, bool amoebaNear); // true when NewGravitace ran for the cell
     void amoebaGrowth();
     void inputStep();
     void deadDogs();
     void idleAnimation();
     void finalPass();
+    void finalPassCell(int x, int y);
     void clockStep();
     void replayComment();
     void recordingStep();

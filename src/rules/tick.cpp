@@ -17,6 +17,7 @@
 #include "cave/kodovani.h"
 #include "rules/engine.h"
 #include "rules/recording_format.h"
+#include "rules/row_marks.h"
 #include "rules/row_scan.h"
 #include "rules/scramble_adapter.h"
 
@@ -74,8 +75,6 @@ namespace {
 // Sets of object codes as bit masks (bit code + 1), so that a pass tells the common cells apart with one test.
 constexpr std::uint32_t bit(int code) { return 1u << (code + 1); }
 constexpr std::uint32_t CreatureCodes = bit(Obj::Firefly) | bit(Obj::Butterfly) | bit(Obj::Fly);
-// The cells the final pass acts on, besides those with a raised heading.
-constexpr std::uint32_t FinalPassCodes = CreatureCodes | bit(Obj::Slime) | bit(Obj::Amoeba) | bit(Obj::Vacated);
 
 bool isOneOf(int code, std::uint32_t codes)
 {
@@ -115,55 +114,62 @@ void Engine::explosionPass()
 void Engine::mainPass()
 {
     PlayField& f = m_field;
-    const int width = f.Width;
     f.AmoebaCandidates.clear();
 
     // Which rows hold amoeba: only a cell in or beside such a row can become a candidate. No rule of this
     // pass makes new amoeba, so the rows found now cover every candidate.
     std::array<bool, MaxFieldHeight + 2> amoebaInRow{}; // index y + 1
     for (int y = 0; y < f.Height; ++y)
-        amoebaInRow[static_cast<std::size_t>(y + 1)] = rowHolds(f.ObjectGrid.rowFrom(0, y), width, Obj::Amoeba);
+        amoebaInRow[static_cast<std::size_t>(y + 1)] = rowHolds(f.ObjectGrid.rowFrom(0, y), f.Width, Obj::Amoeba);
 
+    RowMarks marks;
     for (int y = 0; y < f.Height; ++y) {
-        const bool* done = f.DoneGrid.rowFrom(0, y);
-        const std::uint8_t* fall = f.FallGrid.rowFrom(0, y);
-        const std::int16_t* object = f.ObjectGrid.rowFrom(0, y);
-        const std::int16_t* above = f.ObjectGrid.rowFrom(0, y - 1);
-        const std::int16_t* below = f.ObjectGrid.rowFrom(0, y + 1);
         const auto row = static_cast<std::size_t>(y + 1);
         const bool amoebaNear = amoebaInRow[row - 1] || amoebaInRow[row] || amoebaInRow[row + 1];
-        for (int x = 0; x < width; ++x) {
-            if (done[x])
-                continue;
-            // Each test reads the cell afresh: an earlier one may have changed it.
-            if (fall[x] >= Fall::Resting) {
-                if (fall[x] == Fall::Falling)
-                    NewGravitace(x, y);
-                if (fall[x] == Fall::Resting && !restingObjectStays(f, x, y))
-                    NewGravitace(x, y);
-            }
-            // At most one of the remaining tests applies: a creature's cell holds the creature or -1 after its
-            // move, and slime and growing walls change only the cells beside them.
-            const int o = object[x];
-            if (o == Obj::Empty || o == Obj::Earth) {
-                // One branch for the four neighbours: most cells have no amoeba beside them.
-                if (amoebaNear
-                    && ((object[x + 1] == Obj::Amoeba) | (object[x - 1] == Obj::Amoeba) | (above[x] == Obj::Amoeba)
-                        | (below[x] == Obj::Amoeba)))
-                    f.AmoebaCandidates.push_back(CellPos{x, y});
-            } else if (o < Obj::Firefly) {
-                continue;
-            } else if (isOneOf(o, CreatureCodes)) {
-                Potvory(x, y);
-            } else if (o == Obj::Slime) {
-                Slime(x, y);
-            } else if (o == Obj::GrowingWallH) {
-                GrowingWallH(x, y);
-            } else if (o == Obj::GrowingWallV) {
-                GrowingWallV(x, y);
+        markMainPassCells(f, y, amoebaNear, marks);
+        for (int x = marks.next(0); x < f.Width; x = marks.next(x + 1)) {
+            if (mainPassCell(x, y, amoebaNear)) {
+                // The cell may have been emptied, or an explosion may have emptied the cells right of it.
+                marks.mark(x + 1);
+                marks.mark(x + 2);
             }
         }
     }
+}
+
+bool Engine::mainPassCell(int x, int y, bool amoebaNear)
+{
+    PlayField& f = m_field;
+    if (f.done(x, y))
+        return false;
+    // Each test reads the cell afresh: an earlier one may have changed it.
+    bool gravityRan = false;
+    if (f.fall(x, y) == Fall::Falling) {
+        NewGravitace(x, y);
+        gravityRan = true;
+    }
+    if (f.fall(x, y) == Fall::Resting && !restingObjectStays(f, x, y)) {
+        NewGravitace(x, y);
+        gravityRan = true;
+    }
+    // At most one of the remaining tests applies: a creature's cell holds the creature or -1 after its move, and
+    // slime and growing walls change only the cells beside them.
+    const int o = f.obj(x, y);
+    if (o == Obj::Empty || o == Obj::Earth) {
+        if (amoebaNear
+            && (f.obj(x + 1, y) == Obj::Amoeba || f.obj(x - 1, y) == Obj::Amoeba || f.obj(x, y - 1) == Obj::Amoeba
+                || f.obj(x, y + 1) == Obj::Amoeba))
+            f.AmoebaCandidates.push_back(CellPos{x, y});
+    } else if (isOneOf(o, CreatureCodes)) {
+        Potvory(x, y);
+    } else if (o == Obj::Slime) {
+        Slime(x, y);
+    } else if (o == Obj::GrowingWallH) {
+        GrowingWallH(x, y);
+    } else if (o == Obj::GrowingWallV) {
+        GrowingWallV(x, y);
+    }
+    return gravityRan;
 }
 
 void Engine::amoebaGrowth()
@@ -220,39 +226,47 @@ void Engine::deadDogs()
 void Engine::finalPass()
 {
     PlayField& f = m_field;
-    const int width = f.Width;
     f.AmoebaCount = 0;
+    RowMarks marks;
     for (int y = 0; y < f.Height; ++y) {
         // The pass clears each cell's mark as it reaches it: of the cells an explosion started here marks, those
         // already passed (the row above, the left neighbour, the centre) stay marked for the next tick's main
-        // pass, and the others are cleared when the pass gets to them.
+        // pass, and the others are cleared when the pass gets to them. Only a creature's contact test starts an
+        // explosion in this pass, so the row is cleared at once, and the cell right of a visited cell again
+        // after the visit.
         bool* done = f.DoneGrid.rowFrom(0, y);
-        std::int16_t* object = f.ObjectGrid.rowFrom(0, y);
-        std::uint8_t* dir = f.DirGrid.rowFrom(0, y);
-        for (int x = 0; x < width; ++x) {
-            done[x] = false;
-            // Most cells: nothing to redraw, no heading to restore.
-            if (!isOneOf(object[x], FinalPassCodes) && dir[x] <= 4)
-                continue;
-            if (object[x] == Obj::Slime)
-                PREKR(x, y);
-            if (object[x] == Obj::Amoeba) {
-                PREKR(x, y);
-                AmoebaFinalStep(x, y);
-            }
-            // A creature that moved in this tick gets its plain heading back.
-            if (dir[x] > 4 && object[x] != Obj::Explosion) {
-                dir[x] = static_cast<std::uint8_t>(dir[x] / 10);
-                PREKR(x, y);
-            }
-            if (object[x] == Obj::Vacated) {
-                object[x] = Obj::Empty;
-                PREKR(x, y);
-            } else if (isOneOf(object[x], CreatureCodes)) {
-                // Only a creature can explode on touching a dog or an amoeba.
-                ContactTest(x, y);
-            }
+        std::fill(done, done + f.Width, false);
+        markFinalPassCells(f, y, marks);
+        for (int x = marks.next(0); x < f.Width; x = marks.next(x + 1)) {
+            finalPassCell(x, y);
+            if (x + 1 < f.Width)
+                done[x + 1] = false;
         }
+    }
+}
+
+void Engine::finalPassCell(int x, int y)
+{
+    PlayField& f = m_field;
+    std::int16_t& object = f.obj(x, y);
+    std::uint8_t& dir = f.dir(x, y);
+    if (object == Obj::Slime)
+        PREKR(x, y);
+    if (object == Obj::Amoeba) {
+        PREKR(x, y);
+        AmoebaFinalStep(x, y);
+    }
+    // A creature that moved in this tick gets its plain heading back.
+    if (dir > 4 && object != Obj::Explosion) {
+        dir = static_cast<std::uint8_t>(dir / 10);
+        PREKR(x, y);
+    }
+    if (object == Obj::Vacated) {
+        object = Obj::Empty;
+        PREKR(x, y);
+    } else if (isOneOf(object, CreatureCodes)) {
+        // Only a creature can explode on touching a dog or an amoeba.
+        ContactTest(x, y);
     }
 }
 

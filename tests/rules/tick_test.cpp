@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cave/cave_line.h"
 #include "rules/recording_format.h"
 #include "support/cave_fixture.h"
 
@@ -67,6 +68,53 @@ TEST(Tick, ExplosionOfTheFinalPassKeepsMarksOfCellsAlreadyPassed)
     EXPECT_TRUE(f.Dogs[1].Alive);
     game.engine.Tick();
     EXPECT_FALSE(f.Dogs[1].Alive);
+}
+
+// A rule sees what the rules of the cells before it in the same pass left, also where that emptied a cell beside
+// it: a stone that falls away from a growing wall makes room into which the wall grows in the same tick, and
+// where explosions act at once, a stone that blows up a firefly clears the way for a stone two cells right of it,
+// which rolls in the same tick. The caves are wider than sixteen cells, the rows the main pass marks sixteen
+// cells at a time, and what acts stands in the last sixteen.
+TEST(Tick, RulesSeeCellsEmptiedEarlierInTheirRow)
+{
+    struct Case {
+        const char* name;
+        EditionId edition;
+        std::vector<std::string> cave;
+        std::vector<std::string> fall; // FallGrid as set up where empty
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"the stone beside the wall falls",
+         EditionId::Current,
+         {";;;;;;;;;;;;;;;;;RE;", ";;;;;;;;;;;;;;;;;.;;", "1;;;;;;;;;;;;;;;;;;;"},
+         {},
+         {";;;;;;;;;;;;;;;;;EE;", ";;;;;;;;;;;;;;;;;R;;", "1;;;;;;;;;;;;;;;;;;;"}},
+        {"an explosion two cells left of a stone on a wall",
+         EditionId::V099,
+         {";;;;;;;;;;;;;;;R;R;;", ";;;;;;;;;;;;;;;F;X;;", "1;;;;;;;;;;;;;;;;;;;"},
+         {"00000000000000030200", "00000000000000000100", "00000000000000000000"},
+         {";;;;;;;;;;;;;;..R.;;", ";;;;;;;;;;;;;;...X;;", "1;;;;;;;;;;;;;...;;;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Edition& edition = Edition::get(c.edition);
+        RecordingView view;
+        ManualKeys keys;
+        ScriptedRandom random;
+        Engine engine(view, keys, random, edition);
+        engine.PaintCave(CaveToLine(ParseCave(caveLine(c.cave)), edition.caveLineHasSlime));
+        engine.Start();
+        PlayField& f = EngineProbe(engine).field();
+        for (std::size_t y = 0; y < c.fall.size(); ++y)
+            for (std::size_t x = 0; x < c.fall[y].size(); ++x)
+                f.fall(static_cast<int>(x), static_cast<int>(y)) = static_cast<std::uint8_t>(c.fall[y][x] - '0');
+        engine.Tick();
+        std::string expected;
+        for (const std::string& row : c.after)
+            expected += row + '\n';
+        EXPECT_EQ(gridText(engine), expected);
+    }
 }
 
 TEST(Tick, CaveWithoutAmoebaStillDrawsEveryTick)

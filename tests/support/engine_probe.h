@@ -17,6 +17,8 @@ public:
     void Klavesy() { m_engine.Klavesy(); }
     void ZmenitPsa(int Kam) { m_engine.ZmenitPsa(Kam); }
     void Dopad(int ix, int iy) { m_engine.Dopad(ix, iy); }
+    bool mainPassCell(int x, int y, bool amoebaNear) { return m_engine.mainPassCell(x, y, amoebaNear); }
+    void finalPassCell(int x, int y) { m_engine.finalPassCell(x, y); }
 
 private:
     Engine& m_engine;
