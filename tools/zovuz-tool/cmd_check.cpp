@@ -1,11 +1,11 @@
 #include "commands.h"
 
-#include <charconv>
 #include <ostream>
 
 #include "cave/cave_line.h"
 #include "cave/cp1250.h"
 #include "edition_cave.h"
+#include "number_argument.h"
 #include "proof/cave_check.h"
 
 namespace zovuz::tool {
@@ -45,13 +45,6 @@ Exit status:
   2  bad arguments, an unreadable file or no such cave
 )";
 
-bool parseCaveOption(const std::string& text, int& cave)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, cave);
-    return ec == std::errc() && ptr == end && cave >= 0;
-}
-
 int runCheck(const Args& arguments, Io& io)
 {
     Args args = arguments;
@@ -59,7 +52,7 @@ int runCheck(const Args& arguments, Io& io)
     std::string path;
     int number = -1;
     for (std::size_t i = 0; edition && i < args.size(); ++i) {
-        if (args[i] == "--cave" && i + 1 < args.size() && parseCaveOption(args[i + 1], number))
+        if (args[i] == "--cave" && i + 1 < args.size() && parseNumber(args[i + 1], number) && number >= 0)
             ++i;
         else if (path.empty() && !args[i].starts_with("--"))
             path = args[i];

@@ -1,11 +1,11 @@
 #include "commands.h"
 
-#include <charconv>
 #include <ostream>
 #include <random>
 
 #include "cave/atomic_file.h"
 #include "edition_cave.h"
+#include "number_argument.h"
 #include "rules/dump.h"
 #include "rules/engine.h"
 #include "rules/key_script.h"
@@ -13,14 +13,6 @@
 namespace zovuz::tool {
 
 namespace {
-
-template <typename Number>
-bool parseNumber(const std::string& text, Number& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
 
 struct PlayOptions {
     std::string path;

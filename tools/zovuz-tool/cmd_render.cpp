@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QString>
 
-#include <charconv>
 #include <ostream>
 
 #include "cave/cave_line.h"
 #include "game/cave_render.h"
+#include "number_argument.h"
 
 namespace zovuz::tool {
 
@@ -16,13 +16,6 @@ namespace {
 constexpr int DefaultCell = 50;
 constexpr int SmallestCell = 8;
 constexpr int LargestCell = 200;
-
-bool parseInt(const std::string& text, int& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
 
 } // namespace
 
@@ -50,10 +43,10 @@ int runRender(const Args& args, Io& io)
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (arg == "--cave" && hasValue) {
-            if (!parseInt(args[++i], cave) || cave < 1)
+            if (!parseNumber(args[++i], cave) || cave < 1)
                 return usageError(io, "render");
         } else if (arg == "--cell" && hasValue) {
-            if (!parseInt(args[++i], cell) || cell < SmallestCell || cell > LargestCell)
+            if (!parseNumber(args[++i], cell) || cell < SmallestCell || cell > LargestCell)
                 return fail(io, "the cell size must be " + std::to_string(SmallestCell) + " to "
                                     + std::to_string(LargestCell) + " pixels");
         } else if (arg == "-o" && hasValue) {

@@ -1,6 +1,5 @@
 #include "commands.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
@@ -9,6 +8,7 @@
 #include "cave/atomic_file.h"
 #include "cave/cave_line.h"
 #include "edition_cave.h"
+#include "number_argument.h"
 #include "proof/cave_check.h"
 #include "solver/solver.h"
 
@@ -40,14 +40,6 @@ Exit status:
 
 namespace {
 
-template <typename Number>
-bool parseNumber(const std::string& text, Number& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
-
 struct SolveOptions {
     std::string path;
     int cave = -1;
@@ -63,7 +55,7 @@ bool parseOptions(const Args& args, SolveOptions& o)
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (arg == "--cave" && hasValue) {
-            if (!parseCaveOption(args[++i], o.cave))
+            if (!parseNumber(args[++i], o.cave) || o.cave < 0)
                 return false;
         } else if (arg == "--seconds" && hasValue) {
             if (!parseNumber(args[++i], o.seconds) || !(o.seconds > 0))

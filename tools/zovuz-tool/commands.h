@@ -56,9 +56,6 @@ int runRender(const Args& args, Io& io);
 int runCheck(const Args& args, Io& io);
 int runSolve(const Args& args, Io& io);
 
-// Reads the number of "--cave N": a whole number, 0 or more.
-bool parseCaveOption(const std::string& text, int& cave);
-
 extern const char* const DecodeHelp;
 extern const char* const EncodeHelp;
 extern const char* const InfoHelp;
